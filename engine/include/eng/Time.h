@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng
+{
+
+/// Clocks of the frame loop. Owned by the Engine; read through Engine::GetTime().
+struct Time
+{
+	/// Scaled duration of the current frame in seconds.
+	float deltaTime = 0.0f;
+	/// deltaTime smoothed over recent frames (for readouts and frame-rate
+	/// independent filters).
+	float smoothDeltaTime = 0.0f;
+	/// Duration of one physics step in seconds, default 0.02. Constant during
+	/// a step; the game reads it, the app may set it.
+	float fixedDeltaTime = 0.02f;
+	/// Scaled game seconds since the engine started.
+	float time = 0.0f;
+	/// Unscaled seconds since the engine started.
+	float unscaledTime = 0.0f;
+	/// Global time scale; 0 pauses the game, 0.3 is slow motion.
+	float timeScale = 1.0f;
+	/// At most this many physics steps run in one frame; the rest of a long
+	/// frame is dropped so that a stall never snowballs.
+	int maxStepsPerFrame = 8;
+	/// True while the physics-step handlers and the simulation run.
+	bool inFixedStep = false;
+	uint64_t frameCount = 0;
+	uint64_t fixedStepCount = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,8 @@
+#include "GameComponents.h"
+
+namespace Rukkus
+{
+
+void RegisterGameComponents(eng::ComponentRegistry& /*registry*/) {}
+
+} // namespace Rukkus
