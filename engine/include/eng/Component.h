@@ -35,12 +35,9 @@ public:
 	bool IsActiveAndEnabled() const;
 
 	/// Shorthands for the owner's component lookups.
-	template <class T>
-	T* GetComponent() const;
-	template <class T>
-	T* GetComponentInChildren() const;
-	template <class T>
-	T* GetComponentInParent() const;
+	template <class T> T* GetComponent() const;
+	template <class T> T* GetComponentInChildren() const;
+	template <class T> T* GetComponentInParent() const;
 
 	// --- Handlers, in the order the frame loop calls them -------------------
 
@@ -84,7 +81,9 @@ public:
 	bool IsInvoking(std::string_view name) const;
 
 	/// Runs a timed sequence (a coroutine that co_awaits eng::Wait) until it
-	/// ends, is stopped or the component is gone.
+	/// ends, is stopped or the component is gone. Its first steps run at once,
+	/// up to its first wait. Returns 0 for an empty sequence or a component
+	/// that is not attached.
 	SequenceId StartSequence(Sequence sequence);
 	void StopSequence(SequenceId id);
 	void StopAllSequences();
@@ -96,6 +95,7 @@ private:
 	friend class SceneObject;
 	friend class Scene;
 	SceneObject* m_owner = nullptr;
+	bool m_created = false; ///< OnCreate has run
 	bool m_started = false;
 	bool m_destroyPending = false;
 };
@@ -107,20 +107,8 @@ private:
 namespace eng
 {
 
-template <class T>
-T* Component::GetComponent() const
-{
-	return m_owner->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren() const
-{
-	return m_owner->GetComponentInChildren<T>();
-}
-template <class T>
-T* Component::GetComponentInParent() const
-{
-	return m_owner->GetComponentInParent<T>();
-}
+template <class T> T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren() const { return m_owner->GetComponentInChildren<T>(); }
+template <class T> T* Component::GetComponentInParent() const { return m_owner->GetComponentInParent<T>(); }
 
 } // namespace eng

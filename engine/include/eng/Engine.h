@@ -60,6 +60,7 @@ public:
 	void AddSystemSetup(std::function<void(Scene&)> setup);
 
 	/// Advances the game by one frame of frameSeconds unscaled seconds.
+	/// While the physics-step handlers run, Time::deltaTime reads the step.
 	void RunFrame(float frameSeconds);
 
 	/// Calls OnApplicationQuit on every live component, once.
@@ -72,7 +73,9 @@ private:
 	Input m_input;
 	Random m_random;
 	std::unique_ptr<Scene> m_scene;
-	float m_accumulator = 0.0f;
+	std::vector<std::function<void(Scene&)>> m_systemSetups;
+	/// Scaled seconds not yet simulated; double so long runs do not drift.
+	double m_accumulator = 0.0;
 	bool m_quitting = false;
 };
 

@@ -13,12 +13,60 @@ namespace eng
 /// Keys and mouse buttons the game can ask about.
 enum class EKey : uint8_t
 {
-	A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-	Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-	Space, LeftShift, LeftCtrl, Escape, Return, Tab, Backspace,
-	Up, Down, Left, Right,
-	F1, F2, F3, F4,
-	MouseLeft, MouseRight, MouseMiddle,
+	A,
+	B,
+	C,
+	D,
+	E,
+	F,
+	G,
+	H,
+	I,
+	J,
+	K,
+	L,
+	M,
+	N,
+	O,
+	P,
+	Q,
+	R,
+	S,
+	T,
+	U,
+	V,
+	W,
+	X,
+	Y,
+	Z,
+	Num0,
+	Num1,
+	Num2,
+	Num3,
+	Num4,
+	Num5,
+	Num6,
+	Num7,
+	Num8,
+	Num9,
+	Space,
+	LeftShift,
+	LeftCtrl,
+	Escape,
+	Return,
+	Tab,
+	Backspace,
+	Up,
+	Down,
+	Left,
+	Right,
+	F1,
+	F2,
+	F3,
+	F4,
+	MouseLeft,
+	MouseRight,
+	MouseMiddle,
 	Count
 };
 
@@ -67,7 +115,7 @@ public:
 
 private:
 	static constexpr size_t cKeyCount = static_cast<size_t>(EKey::Count);
-	std::array<bool, cKeyCount> m_fedDown{};  ///< latest fed state
+	std::array<bool, cKeyCount> m_fedDown{};           ///< latest fed state
 	std::array<bool, cKeyCount> m_pressedSinceFrame{}; ///< went down at least once since BeginFrame
 	std::array<bool, cKeyCount> m_releasedSinceFrame{};
 	std::array<bool, cKeyCount> m_held{};
@@ -75,6 +123,7 @@ private:
 	std::array<bool, cKeyCount> m_up{};
 	Vec2 m_fedMouseDelta;
 	Vec2 m_mouseDelta;
+	Vec2 m_fedMousePosition;
 	Vec2 m_mousePosition;
 	float m_fedScroll = 0.0f;
 	float m_scroll = 0.0f;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace eng
 {
@@ -23,9 +24,8 @@ struct LayerMask
 	constexpr bool operator==(const LayerMask&) const = default;
 };
 
-/// The names of the physics layers. Index 0 is "Default"; the game's layers
-/// ("Ground", "Rukkus", "Rukkus (Other)", "Objects", ...) are named by the
-/// project data at start-up.
+/// The names of the physics layers. Built in: 0 "Default", 1 "Ground",
+/// 2 "Rukkus", 3 "Rukkus (Other)", 4 "Objects"; project data may name more.
 class Layers
 {
 public:

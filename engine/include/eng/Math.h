@@ -32,9 +32,24 @@ struct Vec2
 	constexpr Vec2 operator-() const { return {-x, -y}; }
 	constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
 	constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-	Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-	Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-	Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+	Vec2& operator+=(Vec2 o)
+	{
+		x += o.x;
+		y += o.y;
+		return *this;
+	}
+	Vec2& operator-=(Vec2 o)
+	{
+		x -= o.x;
+		y -= o.y;
+		return *this;
+	}
+	Vec2& operator*=(float s)
+	{
+		x *= s;
+		y *= s;
+		return *this;
+	}
 	constexpr bool operator==(const Vec2&) const = default;
 
 	constexpr float SqrLength() const { return x * x + y * y; }
@@ -70,10 +85,34 @@ struct Vec3
 	constexpr Vec3 operator-() const { return {-x, -y, -z}; }
 	constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
 	constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-	Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-	Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-	Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-	Vec3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+	Vec3& operator+=(Vec3 o)
+	{
+		x += o.x;
+		y += o.y;
+		z += o.z;
+		return *this;
+	}
+	Vec3& operator-=(Vec3 o)
+	{
+		x -= o.x;
+		y -= o.y;
+		z -= o.z;
+		return *this;
+	}
+	Vec3& operator*=(float s)
+	{
+		x *= s;
+		y *= s;
+		z *= s;
+		return *this;
+	}
+	Vec3& operator/=(float s)
+	{
+		x /= s;
+		y /= s;
+		z /= s;
+		return *this;
+	}
 	constexpr bool operator==(const Vec3&) const = default;
 
 	float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
@@ -90,10 +129,7 @@ struct Vec3
 
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-constexpr Vec3 Cross(Vec3 a, Vec3 b)
-{
-	return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 /// Unsigned angle between two vectors in degrees; 0 when either is zero.
@@ -132,10 +168,8 @@ struct Quat
 
 	constexpr Quat operator*(Quat o) const
 	{
-		return {w * o.x + x * o.w + y * o.z - z * o.y,
-				w * o.y - x * o.z + y * o.w + z * o.x,
-				w * o.z + x * o.y - y * o.x + z * o.w,
-				w * o.w - x * o.x - y * o.y - z * o.z};
+		return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+		        w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 	}
 	/// Rotates a vector.
 	constexpr Vec3 operator*(Vec3 v) const

@@ -43,8 +43,7 @@ private:
 };
 
 /// A reference that compares as none once its target is destroyed.
-template <class T>
-class Ref
+template <class T> class Ref
 {
 public:
 	Ref() = default;
@@ -52,10 +51,7 @@ public:
 	Ref(T* target) : m_id(target != nullptr ? target->GetId() : ObjectId{}) {}
 	Ref(T& target) : m_id(target.GetId()) {}
 	template <class U>
-		requires std::is_convertible_v<U*, T*>
-	Ref(const Ref<U>& other) : Ref(other.Get())
-	{
-	}
+	requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
 	/// The target, or nullptr once it is destroyed.
 	T* Get() const { return static_cast<T*>(Object::Lookup(m_id)); }
@@ -64,11 +60,7 @@ public:
 	explicit operator bool() const { return Get() != nullptr; }
 
 	bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-	template <class U>
-	bool operator==(const Ref<U>& other) const
-	{
-		return Get() == other.Get();
-	}
+	template <class U> bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
 	bool operator==(const T* other) const { return Get() == other; }
 
 	ObjectId GetId() const { return m_id; }

@@ -3,6 +3,7 @@
 #include "eng/Math.h"
 #include "eng/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace eng
 
 class Engine;
 class Template;
+class Scheduler;
 
 /// A per-scene service driven by the frame loop: physics, audio, rendering
 /// lists. Systems are added by the engine's scene setups (Engine::AddSystemSetup)
@@ -74,28 +76,32 @@ public:
 	/// Object by its path from a top-level object, "Fighter/Player_Container/Root".
 	SceneObject* FindByPath(std::string_view path) const;
 	/// First component of type T on an active object.
-	template <class T>
-	T* FindComponent() const;
-	template <class T>
-	std::vector<T*> FindComponents(bool includeInactive = false) const;
+	template <class T> T* FindComponent() const;
+	template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
 
 	// --- Systems ----------------------------------------------------------------
-	template <class T, class... Args>
-	T& AddSystem(Args&&... args);
-	template <class T>
-	T* GetSystem() const;
+	template <class T, class... Args> T& AddSystem(Args&&... args);
+	template <class T> T* GetSystem() const;
 	const std::vector<std::unique_ptr<SceneSystem>>& GetSystems() const { return m_systems; }
 
 	// --- Used by the frame loop and the scene loader -----------------------------
-	/// Calls fn on every active-and-enabled component, in creation order.
-	/// Safe against components added or destroyed during the walk.
-	template <class Fn>
-	void ForEachActiveComponent(Fn&& fn);
+	/// Calls fn on every started, active-and-enabled component that is not
+	/// marked for destruction, in creation order. Safe against components
+	/// added (they wait for their OnStart) or destroyed during the walk.
+	template <class Fn> void ForEachActiveComponent(Fn&& fn);
+	/// Calls fn on every live component (not marked for destruction), in
+	/// creation order; includeInactive also visits inactive objects.
+	void ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) const;
 	/// Destroys everything marked for destruction.
 	void FlushDestroyed();
+	/// True while destruction waits for the end of the frame: in a frame, or
+	/// inside any handler (so a handler never sees its own object vanish).
+	bool DefersDestruction() const;
 	/// Starts components that have not had OnStart yet.
 	void FlushStarts();
-	/// Destroys every object that is not kept alive (a scene load).
+	/// Destroys every object that is not kept alive (a scene load): at once
+	/// between frames; inside a frame the old objects are marked (finds skip
+	/// them) and go at the end of the frame.
 	void ClearForLoad(std::string nextName, int nextBuildIndex);
 	/// While a batch is open, OnCreate of added components waits until EndBatch.
 	void BeginBatch();
@@ -103,22 +109,116 @@ public:
 
 private:
 	friend class SceneObject;
+	friend class Component;
+	friend class Engine;
+
+	/// Marks handler code as running: destruction requested inside waits, and
+	/// happens when the outermost scope ends outside a frame.
+	class BusyScope
+	{
+	public:
+		explicit BusyScope(Scene& scene);
+		~BusyScope();
+		BusyScope(const BusyScope&) = delete;
+		BusyScope& operator=(const BusyScope&) = delete;
+
+	private:
+		Scene& m_scene;
+	};
+
 	void OnComponentAttached(Component& component);
-	void ForEachComponentImpl(const std::function<void(Component&)>& fn, bool includeInactive) const;
+	/// fn returns true to stop the walk.
+	void ForEachComponentImpl(const std::function<bool(Component&)>& fn, bool includeInactive) const;
+	static bool IsRunnable(const Component& component);
+	static bool IsLive(const Component& component);
+	static bool IsLive(const SceneObject& object);
+	void DestroyObjectsNow(const std::vector<SceneObject*>& objects);
+	void DestroyComponentNow(Component& component);
+	void NotifyDestroyed(Component& component);
+	Scheduler& GetScheduler() { return *m_scheduler; }
+	float Now() const;
 
 	Engine* m_engine;
 	std::string m_name;
 	int m_buildIndex = -1;
 	std::vector<std::unique_ptr<SceneObject>> m_objects; ///< every live object, creation order
 	std::vector<SceneObject*> m_roots;
-	std::vector<Ref<Component>> m_components;            ///< creation order, for the phases
+	std::vector<Ref<Component>> m_components; ///< creation order, for the phases
 	std::vector<Ref<Component>> m_pendingStart;
 	std::vector<Ref<Component>> m_pendingCreate;
 	std::vector<Ref<SceneObject>> m_destroyObjects;
 	std::vector<Ref<Component>> m_destroyComponents;
 	std::vector<Ref<SceneObject>> m_keptAlive;
 	std::vector<std::unique_ptr<SceneSystem>> m_systems;
+	std::unique_ptr<Scheduler> m_scheduler;
 	int m_batchDepth = 0;
+	int m_busyDepth = 0;
+	bool m_frameRunning = false;
+	bool m_flushing = false;
 };
+
+} // namespace eng
+
+#include "eng/Component.h"
+
+namespace eng
+{
+
+template <class T> T* Scene::FindComponent() const
+{
+	T* found = nullptr;
+	ForEachComponentImpl(
+	    [&found](Component& component)
+	    {
+		    found = dynamic_cast<T*>(&component);
+		    return found != nullptr;
+	    },
+	    false);
+	return found;
+}
+
+template <class T> std::vector<T*> Scene::FindComponents(bool includeInactive) const
+{
+	std::vector<T*> result;
+	ForEachComponentImpl(
+	    [&result](Component& component)
+	    {
+		    if (auto* typed = dynamic_cast<T*>(&component))
+			    result.push_back(typed);
+		    return false;
+	    },
+	    includeInactive);
+	return result;
+}
+
+template <class T, class... Args> T& Scene::AddSystem(Args&&... args)
+{
+	auto system = std::make_unique<T>(std::forward<Args>(args)...);
+	T& result = *system;
+	m_systems.push_back(std::move(system));
+	return result;
+}
+
+template <class T> T* Scene::GetSystem() const
+{
+	for (const auto& system : m_systems)
+		if (auto* typed = dynamic_cast<T*>(system.get()))
+			return typed;
+	return nullptr;
+}
+
+template <class Fn> void Scene::ForEachActiveComponent(Fn&& fn)
+{
+	BusyScope busy(*this);
+	// Index walk: handlers may append components (which reallocates) and
+	// destroyed ones read back as none through their Ref.
+	const size_t count = m_components.size();
+	for (size_t i = 0; i < count && i < m_components.size(); ++i)
+	{
+		Component* component = m_components[i].Get();
+		if (component != nullptr && IsRunnable(*component))
+			fn(*component);
+	}
+}
 
 } // namespace eng

@@ -76,8 +76,11 @@ public:
 	const std::vector<SceneObject*>& GetChildren() const { return m_children; }
 	/// Topmost ancestor (itself when top-level).
 	SceneObject& GetRoot();
+	const SceneObject& GetRoot() const;
+	/// True for the object itself and for any descendant of ancestor.
 	bool IsChildOf(const SceneObject& ancestor) const;
-	/// Descendant by a relative path of names such as "Player_Container/Root".
+	/// Descendant by a relative path of names such as "Player_Container/Root"
+	/// (first child of each name); the object itself for an empty path.
 	SceneObject* Find(std::string_view path) const;
 	/// Path of names from the top-level object, "A/B/C".
 	std::string GetPath() const;
@@ -85,20 +88,14 @@ public:
 	// --- Components -------------------------------------------------------------
 	/// Adds a component; its OnCreate runs at once, unless the object is being
 	/// built from scene data, where it runs once all fields are filled.
-	template <class T, class... Args>
-	T& AddComponent(Args&&... args);
-	template <class T>
-	T* GetComponent() const;
-	template <class T>
-	std::vector<T*> GetComponents() const;
+	template <class T, class... Args> T& AddComponent(Args&&... args);
+	template <class T> T* GetComponent() const;
+	template <class T> std::vector<T*> GetComponents() const;
 	/// Depth first, itself included.
-	template <class T>
-	T* GetComponentInChildren(bool includeInactive = false) const;
-	template <class T>
-	std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+	template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+	template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 	/// Itself, then its ancestors.
-	template <class T>
-	T* GetComponentInParent() const;
+	template <class T> T* GetComponentInParent() const;
 	const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_components; }
 
 	/// Called by the scene when it wants a component attached.
@@ -115,7 +112,7 @@ private:
 	std::vector<SceneObject*> m_children;
 	std::vector<std::unique_ptr<Component>> m_components;
 	bool m_activeSelf = true;
-	bool m_destroyPending = false;
+	bool m_destroyPending = false; ///< Destroy was called on it (its tree goes with it)
 
 	Vec3 m_localPosition;
 	Quat m_localRotation;
@@ -128,14 +125,12 @@ private:
 	uint64_t m_transformVersion = 1;
 };
 
-template <class T, class... Args>
-T& SceneObject::AddComponent(Args&&... args)
+template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args)
 {
 	return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <class T>
-T* SceneObject::GetComponent() const
+template <class T> T* SceneObject::GetComponent() const
 {
 	for (const auto& component : m_components)
 		if (auto* typed = dynamic_cast<T*>(component.get()))
@@ -143,8 +138,7 @@ T* SceneObject::GetComponent() const
 	return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const
+template <class T> std::vector<T*> SceneObject::GetComponents() const
 {
 	std::vector<T*> result;
 	for (const auto& component : m_components)
@@ -153,8 +147,7 @@ std::vector<T*> SceneObject::GetComponents() const
 	return result;
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const
 {
 	if (!includeInactive && !IsActiveInHierarchy())
 		return nullptr;
@@ -166,8 +159,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const
 	return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 {
 	std::vector<T*> result;
 	if (!includeInactive && !IsActiveInHierarchy())
@@ -180,8 +172,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 	return result;
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent() const
+template <class T> T* SceneObject::GetComponentInParent() const
 {
 	for (const SceneObject* node = this; node != nullptr; node = node->m_parent)
 		if (T* found = node->GetComponent<T>())

@@ -8,8 +8,11 @@ namespace eng
 /// Clocks of the frame loop. Owned by the Engine; read through Engine::GetTime().
 struct Time
 {
-	/// Scaled duration of the current frame in seconds.
+	/// Scaled duration of the current frame in seconds (the physics step
+	/// while inFixedStep).
 	float deltaTime = 0.0f;
+	/// Unscaled duration of the current frame in seconds.
+	float unscaledDeltaTime = 0.0f;
 	/// deltaTime smoothed over recent frames (for readouts and frame-rate
 	/// independent filters).
 	float smoothDeltaTime = 0.0f;
