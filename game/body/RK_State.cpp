@@ -1,0 +1,258 @@
+#include "RK_State.h"
+
+#include "body/RK_Dependencies.h"
+#include "body/RK_Player.h"
+#include "core/CointainerManager.h"
+#include "damage/RK_Dismemberment.h"
+#include "input/RK_Inputs.h"
+#include "motion/RK_Procedural.h"
+
+#include "eng/ConfigurableJoint.h"
+#include "eng/Engine.h"
+#include "eng/PhysicsWorld.h"
+
+#include <array>
+#include <limits>
+
+namespace Rukkus
+{
+
+namespace
+{
+
+/// Getting-up pose of the legs: rest target times this offset (Euler degrees).
+struct GetUpPose
+{
+	EBodyPart part;
+	eng::Vec3 offset;
+};
+constexpr std::array<GetUpPose, 4> cGetUpPoses{{
+    {EBodyPart::LegLeft, {0.0f, 10.0f, 30.0f}},
+    {EBodyPart::FootLeft, {-100.0f, 10.0f, 0.0f}},
+    {EBodyPart::LegRight, {0.0f, -10.0f, -30.0f}},
+    {EBodyPart::FootRight, {-100.0f, -10.0f, 0.0f}},
+}};
+
+/// The damper the hips ramp with, whatever their standing damper.
+constexpr float cRampDamper = 500.0f;
+
+} // namespace
+
+void RK_State::OnStart()
+{
+	CointainerManager* containers = CointainerManager::GetInstance();
+	if (particleContainer == nullptr)
+		particleContainer = containers->particleContainer;
+	const bool drivenByAI = dependencies && dependencies->inputs && dependencies->inputs->simpleAI;
+	if (deathScreen == nullptr && !drivenByAI)
+		deathScreen = containers->deathCanvas;
+	SpringSetup();
+}
+
+void RK_State::SpringSetup()
+{
+	const RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
+	rootSpringRecord = player != nullptr ? player->rootJointDrive.positionSpring : 0.0f;
+	springRamp = rootSpringRecord;
+}
+
+void RK_State::OnFixedUpdate()
+{
+	Balance();
+	if (isAlive)
+		ActiveMode();
+}
+
+void RK_State::OnLateUpdate()
+{
+	if (isAlive)
+		return;
+	DeathToStars();
+	DeathScreen();
+}
+
+bool RK_State::Grounded() const
+{
+	const RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
+	const eng::RigidBody* root = player != nullptr ? player->rootPhysics.Get() : nullptr;
+	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
+	if (root == nullptr || world == nullptr)
+		return false;
+	eng::RaycastHit hit;
+	return world->SphereCast(root->GetPosition(), groundCheckRadius, eng::Vec3::Down(), hit, groundCheckHeight,
+	                         groundLayer);
+}
+
+void RK_State::Balance()
+{
+	isGrounded = Grounded();
+
+	if (isBeingPickedUp && active)
+	{
+		active = false;
+		balanced = false;
+		springRamp = 0.0f;
+	}
+
+	if (isGrounded)
+	{
+		if (active)
+			return;
+		if (!isKnockedOut)
+		{
+			if (!balanced)
+				active = true;
+			return;
+		}
+		if (ragdollTimer < ragdollModeDuration)
+			ragdollTimer += StepSeconds();
+		else
+		{
+			ragdollTimer = 0.0f;
+			active = true;
+		}
+		return;
+	}
+
+	RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
+	const eng::RigidBody* root = player != nullptr ? player->rootPhysics.Get() : nullptr;
+	if (root == nullptr || root->GetVelocity().y >= 0.0f)
+		return;
+	// Falling: the hips let go so that the body lands loosely.
+	if (eng::ConfigurableJoint* rootJoint = player->rootJoint.Get())
+		rootJoint->slerpDrive = player->noJointDrive;
+	springRamp = 0.0f;
+	active = false;
+	balanced = false;
+}
+
+void RK_State::ActiveMode()
+{
+	if (!active)
+		return;
+	RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
+	if (player == nullptr)
+		return;
+
+	if (springRamp < rootSpringRecord)
+	{
+		const bool inputHeld = dependencies->inputs && dependencies->inputs->HasMoveInput();
+		float rate = balanceRecoverySpeed;
+		if (isKnockedOut && !inputHeld)
+			rate = recoverySpeed;
+		else if (!isKnockedOut && !inputHeld)
+			rate = balanceRecoverySpeed / 3.0f;
+		springRamp += rate * 1000.0f * eng::Clamp01(StepSeconds());
+		player->rootJointDrive = DriveRecord{springRamp, cRampDamper, std::numeric_limits<float>::infinity()};
+		player->ApplyStandingDrive(EBodyPart::Root);
+		if (isKnockedOut)
+			RampLegs();
+	}
+
+	if (springRamp >= rootSpringRecord && !balanced)
+	{
+		player->rootJointDrive =
+		    DriveRecord{rootSpringRecord, player->rootDamper, std::numeric_limits<float>::infinity()};
+		// A severed part's record is already the limp preset, so it stays limp.
+		for (size_t i = 0; i < cBodyPartCount; ++i)
+			player->ApplyStandingDrive(static_cast<EBodyPart>(i));
+		balanced = true;
+		isKnockedOut = false;
+		if (knockedOutStars)
+			GetScene().Destroy(*knockedOutStars);
+	}
+}
+
+void RK_State::RampLegs()
+{
+	RK_Player& player = *dependencies->player;
+	RK_Procedural* procedural = dependencies->procedural.Get();
+	for (const GetUpPose& pose : cGetUpPoses)
+	{
+		eng::ConfigurableJoint* joint = player.Joint(pose.part);
+		if (joint == nullptr || IsSevered(joint->GetSceneObject()))
+			continue;
+		joint->slerpDrive = player.rootJointDrive;
+		const eng::Quat rest = procedural != nullptr ? procedural->RestTarget(pose.part) : eng::Quat::Identity();
+		joint->targetRotation = rest.Normalized() * eng::Quat::Euler(pose.offset);
+	}
+}
+
+void RK_State::Damaged()
+{
+	eng::RigidBody* part = impactedPart.Get();
+	if (part == nullptr)
+		return;
+	part->AddForce(impactDir * impactForce, eng::EForceMode::Impulse);
+	SpawnEffect(impactParticle, part->GetPosition(), particleContainer.Get());
+}
+
+void RK_State::KnockedOut()
+{
+	RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
+	eng::RigidBody* head = player != nullptr ? player->headPhysics.Get() : nullptr;
+	if (head != nullptr)
+	{
+		head->AddForce(impactDir * KnockReactForce, eng::EForceMode::Impulse);
+		if (eng::RigidBody* upper = player->bodyUpperPhysics.Get())
+			upper->AddForce(impactDir * KnockReactForce * 0.5f, eng::EForceMode::Impulse);
+		SpawnEffect(knockedOutParticle, head->GetPosition(), particleContainer.Get());
+		if (!isKnockedOut)
+		{
+			if (knockedOutStars)
+				GetScene().Destroy(*knockedOutStars);
+			if (isAlive && koStarsParticle)
+				knockedOutStars = &GetScene().Instantiate(*koStarsParticle, head->GetPosition(), eng::Quat::Identity(),
+				                                          &head->GetSceneObject());
+		}
+	}
+	RagdollMode();
+}
+
+void RK_State::RagdollMode()
+{
+	active = false;
+	balanced = false;
+	isKnockedOut = true;
+	springRamp = 0.0f;
+
+	RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
+	if (player == nullptr)
+		return;
+	if (eng::ConfigurableJoint* rootJoint = player->playerJoints[0].Get())
+		rootJoint->slerpDrive = player->noJointDrive;
+	for (size_t i = 1; i < cBodyPartCount; ++i)
+	{
+		eng::ConfigurableJoint* joint = player->playerJoints[i].Get();
+		if (joint != nullptr && !IsSevered(joint->GetSceneObject()))
+			joint->slerpDrive = player->ragdollJointDrive;
+	}
+}
+
+void RK_State::DeathToStars()
+{
+	if (knockedOutStars)
+		GetScene().Destroy(*knockedOutStars);
+}
+
+void RK_State::DeathScreen()
+{
+	if (deathScreen && !deathScreen->IsActiveSelf())
+		deathScreen->SetActive(true);
+}
+
+bool RK_State::IsSevered(const eng::SceneObject& part) const
+{
+	const RK_Dismemberment* dismember = dependencies ? dependencies->dismember.Get() : nullptr;
+	return dismember != nullptr && dismember->IsSevered(part);
+}
+
+void RK_State::SpawnEffect(const eng::TemplateRef& effect, eng::Vec3 position, eng::SceneObject* parent) const
+{
+	if (effect)
+		GetScene().Instantiate(*effect, position, eng::Quat::Identity(), parent);
+}
+
+float RK_State::StepSeconds() const { return GetScene().GetEngine().GetTime().fixedDeltaTime; }
+
+} // namespace Rukkus

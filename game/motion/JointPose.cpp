@@ -1,0 +1,24 @@
+#include "motion/JointPose.h"
+
+#include "eng/ConfigurableJoint.h"
+
+namespace Rukkus::JointPose
+{
+
+void Ease(eng::ConfigurableJoint* joint, eng::Quat to, float rate, float stepSeconds)
+{
+	if (joint == nullptr)
+		return;
+	joint->targetRotation = eng::Slerp(joint->targetRotation, to, eng::Clamp01(rate * stepSeconds));
+}
+
+void Lift(eng::ConfigurableJoint* joint, float amount)
+{
+	if (joint == nullptr)
+		return;
+	joint->targetRotation.x += amount;
+}
+
+eng::Quat OnRest(eng::Quat rest, eng::Quat offset) { return rest.Normalized() * offset; }
+
+} // namespace Rukkus::JointPose

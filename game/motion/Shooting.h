@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Rukkus
+{
+
+class RK_Dependencies;
+
+/// Whether the fighter's left or right hand is firing a gun. The poses of
+/// running, jumping, catching a lean and returning to rest leave a shooting
+/// arm alone.
+bool ShootingLeft(const RK_Dependencies& dependencies);
+bool ShootingRight(const RK_Dependencies& dependencies);
+
+} // namespace Rukkus
