@@ -54,6 +54,9 @@ public:
 	Input& GetInput() { return m_input; }
 	Random& GetRandom() { return m_random; }
 	Scene& GetScene() { return *m_scene; }
+	/// Scaled game seconds since start in double precision: timed calls and
+	/// sequences are due against it, so sums of frame times do not drift.
+	double GetPreciseTime() const { return m_preciseTime; }
 
 	/// Runs for the current scene now and for every scene built later (the
 	/// scene itself is kept; its objects are cleared on load): adds systems.
@@ -76,6 +79,8 @@ private:
 	std::vector<std::function<void(Scene&)>> m_systemSetups;
 	/// Scaled seconds not yet simulated; double so long runs do not drift.
 	double m_accumulator = 0.0;
+	double m_preciseTime = 0.0;
+	double m_preciseUnscaledTime = 0.0;
 	bool m_quitting = false;
 };
 

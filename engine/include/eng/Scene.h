@@ -136,7 +136,7 @@ private:
 	void DestroyComponentNow(Component& component);
 	void NotifyDestroyed(Component& component);
 	Scheduler& GetScheduler() { return *m_scheduler; }
-	float Now() const;
+	double Now() const;
 
 	Engine* m_engine;
 	std::string m_name;

@@ -28,7 +28,6 @@ class Sequence
 public:
 	struct promise_type
 	{
-		float wakeTime = 0.0f;    ///< scaled game time at which to resume
 		float waitSeconds = 0.0f; ///< length of the wait it is suspended in
 		Sequence get_return_object();
 		std::suspend_always initial_suspend() noexcept { return {}; }

@@ -20,7 +20,8 @@ void Component::Invoke(std::string_view name, float delaySeconds, std::function<
 	if (m_owner == nullptr)
 		return;
 	Scene& scene = GetScene();
-	scene.GetScheduler().AddCall(*this, name, scene.Now() + std::max(delaySeconds, 0.0f), std::move(call));
+	scene.GetScheduler().AddCall(*this, name, scene.Now() + std::max(static_cast<double>(delaySeconds), 0.0),
+	                             std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name)

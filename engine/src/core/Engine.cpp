@@ -71,8 +71,10 @@ void Engine::RunFrame(float frameSeconds)
 	m_time.smoothDeltaTime = m_time.frameCount == 0
 	                             ? frameDelta
 	                             : m_time.smoothDeltaTime + (frameDelta - m_time.smoothDeltaTime) * cSmoothing;
-	m_time.time += frameDelta;
-	m_time.unscaledTime += frameSeconds;
+	m_preciseTime += frameDelta;
+	m_preciseUnscaledTime += frameSeconds;
+	m_time.time = static_cast<float>(m_preciseTime);
+	m_time.unscaledTime = static_cast<float>(m_preciseUnscaledTime);
 
 	struct FrameScope
 	{
@@ -113,7 +115,7 @@ void Engine::RunFrame(float frameSeconds)
 		scene.ForEachActiveComponent([](Component& component) { component.OnUpdate(); });
 		{
 			Scene::BusyScope busy(scene);
-			scene.GetScheduler().Run(m_time.time);
+			scene.GetScheduler().Run(m_preciseTime);
 		}
 
 		scene.FlushStarts();

@@ -189,7 +189,7 @@ bool Scene::IsRunnable(const Component& component)
 
 bool Scene::DefersDestruction() const { return m_frameRunning || m_busyDepth > 0 || m_flushing; }
 
-float Scene::Now() const { return m_engine->GetTime().time; }
+double Scene::Now() const { return m_engine->GetPreciseTime(); }
 
 void Scene::OnComponentAttached(Component& component)
 {

@@ -13,7 +13,7 @@ Scheduler::~Scheduler()
 		running.handle.destroy();
 }
 
-void Scheduler::AddCall(const Component& owner, std::string_view name, float dueTime, std::function<void()> call)
+void Scheduler::AddCall(const Component& owner, std::string_view name, double dueTime, std::function<void()> call)
 {
 	if (!call)
 		return;
@@ -37,7 +37,7 @@ bool Scheduler::HasCall(const Component& owner, std::string_view name) const
 }
 
 SequenceId Scheduler::StartSequence(const Component& owner, std::coroutine_handle<Sequence::promise_type> handle,
-                                    float now)
+                                    double now)
 {
 	if (!handle)
 		return 0;
@@ -70,13 +70,13 @@ void Scheduler::Forget(const Component& owner)
 	StopSequences(owner);
 }
 
-void Scheduler::Run(float now)
+void Scheduler::Run(double now)
 {
 	// Due calls, earliest first; one may cancel another, so each is looked up
 	// again right before it runs.
-	std::vector<std::pair<float, uint64_t>> due;
+	std::vector<std::pair<double, uint64_t>> due;
 	for (const TimedCall& call : m_calls)
-		if (call.dueTime <= now)
+		if (IsDue(call.dueTime, now))
 			due.emplace_back(call.dueTime, call.order);
 	std::sort(due.begin(), due.end());
 	for (const auto& [dueTime, order] : due)
@@ -96,13 +96,13 @@ void Scheduler::Run(float now)
 	for (size_t i = 0; i < count && i < m_sequences.size(); ++i)
 	{
 		const Running& running = m_sequences[i];
-		if (!running.stopped && running.handle.promise().wakeTime <= now)
+		if (!running.stopped && IsDue(running.wakeTime, now))
 			Resume(i, now);
 	}
 	ReleaseStopped();
 }
 
-void Scheduler::Resume(size_t index, float now)
+void Scheduler::Resume(size_t index, double now)
 {
 	if (Object::Lookup(m_sequences[index].owner) == nullptr)
 	{
@@ -118,7 +118,7 @@ void Scheduler::Resume(size_t index, float now)
 	if (handle.done())
 		running.stopped = true;
 	else
-		handle.promise().wakeTime = now + handle.promise().waitSeconds;
+		running.wakeTime = now + static_cast<double>(handle.promise().waitSeconds);
 }
 
 void Scheduler::ReleaseStopped()

@@ -25,13 +25,13 @@ public:
 	Scheduler(const Scheduler&) = delete;
 	Scheduler& operator=(const Scheduler&) = delete;
 
-	void AddCall(const Component& owner, std::string_view name, float dueTime, std::function<void()> call);
+	void AddCall(const Component& owner, std::string_view name, double dueTime, std::function<void()> call);
 	void CancelCalls(const Component& owner, std::string_view name);
 	void CancelCalls(const Component& owner);
 	bool HasCall(const Component& owner, std::string_view name) const;
 
 	/// Takes over the coroutine and runs it up to its first wait.
-	SequenceId StartSequence(const Component& owner, std::coroutine_handle<Sequence::promise_type> handle, float now);
+	SequenceId StartSequence(const Component& owner, std::coroutine_handle<Sequence::promise_type> handle, double now);
 	void StopSequence(SequenceId id);
 	void StopSequences(const Component& owner);
 
@@ -41,7 +41,7 @@ public:
 	/// Runs the calls that are due at now (earliest first), then resumes the
 	/// sequences whose wait is over. Entries added meanwhile wait for the
 	/// next run.
-	void Run(float now);
+	void Run(double now);
 
 private:
 	struct TimedCall
@@ -49,7 +49,7 @@ private:
 		uint64_t order;
 		ObjectId owner;
 		std::string name;
-		float dueTime;
+		double dueTime;
 		std::function<void()> call;
 	};
 	struct Running
@@ -57,10 +57,14 @@ private:
 		SequenceId id;
 		ObjectId owner;
 		std::coroutine_handle<Sequence::promise_type> handle;
+		double wakeTime = 0.0;
 		bool stopped = false;
 	};
 
-	void Resume(size_t index, float now);
+	void Resume(size_t index, double now);
+	/// Due at now, allowing 10 microseconds for the rounding of float frame
+	/// times (five frames of 0.02f sum to just under 0.1).
+	static bool IsDue(double time, double now) { return time <= now + 1e-5; }
 	/// Frees the frames of stopped sequences that are not running right now.
 	void ReleaseStopped();
 

@@ -1,0 +1,219 @@
+#include "engine/core/PhaseRecorder.h"
+
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using coretest::Filter;
+using coretest::Log;
+using coretest::PhaseRecorder;
+using coretest::SystemRecorder;
+
+namespace
+{
+
+/// Runs an action in every OnUpdate.
+class OnEveryUpdate : public PhaseRecorder
+{
+public:
+	OnEveryUpdate(Log& log, std::string label, std::function<void(OnEveryUpdate&)> action)
+	    : PhaseRecorder(log, std::move(label)), m_action(std::move(action))
+	{
+	}
+	void OnUpdate() override
+	{
+		PhaseRecorder::OnUpdate();
+		m_action(*this);
+	}
+
+private:
+	std::function<void(OnEveryUpdate&)> m_action;
+};
+
+TEST(Destruction, HappensAtTheEndOfTheFrameWithChildren)
+{
+	Log log;
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	scene.AddSystem<SystemRecorder>(log);
+	auto& parent = scene.CreateObject("Parent");
+	auto& child = scene.CreateObject("Child", &parent);
+	child.AddComponent<PhaseRecorder>(log, "child");
+	eng::Ref<eng::SceneObject> parentRef = parent;
+	eng::Ref<eng::SceneObject> childRef = child;
+	eng::Ref<PhaseRecorder> recorderRef = child.GetComponent<PhaseRecorder>();
+
+	bool killed = false;
+	scene.CreateObject("Killer").AddComponent<OnEveryUpdate>(log, "killer",
+	                                                         [&](OnEveryUpdate& self)
+	                                                         {
+		                                                         if (killed)
+			                                                         return;
+		                                                         killed = true;
+		                                                         self.GetScene().Destroy(*parentRef);
+		                                                         // Still readable for the rest of the frame, but no
+		                                                         // longer found.
+		                                                         EXPECT_NE(childRef, nullptr);
+		                                                         EXPECT_EQ(self.GetScene().FindByName("Child"),
+		                                                                   nullptr);
+	                                                         });
+	test.Step();
+
+	EXPECT_EQ(parentRef, nullptr);
+	EXPECT_EQ(childRef, nullptr);
+	EXPECT_EQ(recorderRef, nullptr);
+	EXPECT_FALSE(recorderRef);
+	EXPECT_EQ(recorderRef.Get(), nullptr);
+	// The child was created before the killer: it ran OnUpdate; it got no
+	// OnLateUpdate once marked, then its OnDestroy before the systems heard.
+	EXPECT_EQ(Filter(log, "child:"), (Log{"child:Create", "child:Start", "child:Update", "child:Destroy"}));
+	EXPECT_EQ(Filter(log, "sys:Dropped").size(), 1u);
+	ASSERT_EQ(log.back(), "sys:Dropped");
+	EXPECT_EQ(log[log.size() - 2], "child:Destroy");
+	EXPECT_EQ(scene.GetRootObjects().size(), 1u);
+}
+
+// Handlers destroy objects later in the walk, themselves and create new ones
+// while the scene iterates: every Ref reads none afterwards and nothing dangles.
+TEST(Destruction, HandlersDestroyingDuringTheWalkAreSafe)
+{
+	Log log;
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	std::vector<eng::Ref<eng::SceneObject>> victims;
+	scene.CreateObject("Killer").AddComponent<OnEveryUpdate>(
+	    log, "killer",
+	    [&](OnEveryUpdate& self)
+	    {
+		    for (auto& victim : victims)
+			    if (victim)
+				    self.GetScene().Destroy(*victim);
+		    self.GetScene().Destroy(self.GetSceneObject());
+		    self.GetScene().CreateObject("Newborn").AddComponent<PhaseRecorder>(log, "newborn");
+		    self.GetScene().Destroy(self.GetSceneObject()); // twice is harmless
+	    });
+	for (int i = 0; i < 20; ++i)
+	{
+		auto& victim = scene.CreateObject("Victim");
+		victim.AddComponent<PhaseRecorder>(log, "victim");
+		scene.CreateObject("Grandchild", &scene.CreateObject("Child", &victim)).AddComponent<PhaseRecorder>(log, "g");
+		victims.emplace_back(victim);
+	}
+	test.Step();
+
+	for (auto& victim : victims)
+		EXPECT_EQ(victim, nullptr);
+	EXPECT_TRUE(Filter(log, "victim:Update").empty());
+	EXPECT_EQ(Filter(log, "victim:Destroy").size(), 20u);
+	EXPECT_EQ(Filter(log, "g:Destroy").size(), 20u);
+	ASSERT_EQ(scene.GetRootObjects().size(), 1u);
+	EXPECT_EQ(scene.GetRootObjects()[0]->name, "Newborn");
+	test.Step();
+	EXPECT_EQ(Filter(log, "newborn:"), (Log{"newborn:Create", "newborn:Start", "newborn:Late", "newborn:Fixed",
+	                                        "newborn:Update", "newborn:Late"}));
+}
+
+TEST(Destruction, OneComponentGoesAndItsObjectStays)
+{
+	Log log;
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	auto& object = scene.CreateObject("A");
+	auto& doomed = object.AddComponent<PhaseRecorder>(log, "doomed");
+	object.AddComponent<PhaseRecorder>(log, "kept");
+	eng::Ref<PhaseRecorder> doomedRef = doomed;
+	eng::Ref<eng::SceneObject> objectRef = object;
+
+	// Between frames destruction is immediate.
+	scene.Destroy(doomed);
+	EXPECT_EQ(doomedRef, nullptr);
+	EXPECT_NE(objectRef, nullptr);
+	ASSERT_EQ(object.GetAllComponents().size(), 1u);
+	EXPECT_EQ(Filter(log, "doomed:"), (Log{"doomed:Create", "doomed:Destroy"}));
+	test.Step();
+	EXPECT_EQ(Filter(log, "kept:Update").size(), 1u);
+}
+
+// A component that removes its own object from OnCreate (a duplicate of a
+// one-per-scene component) while it is being added between frames.
+TEST(Destruction, DestroyingItsOwnObjectFromOnCreateWaitsForTheHandler)
+{
+	struct Duplicate : eng::Component
+	{
+		void OnCreate() override
+		{
+			GetScene().Destroy(GetSceneObject());
+			EXPECT_EQ(GetSceneObject().name, "Dup"); // still here inside the handler
+		}
+	};
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	auto& object = scene.CreateObject("Dup");
+	eng::Ref<eng::SceneObject> ref = object;
+	object.AddComponent<Duplicate>();
+	EXPECT_EQ(ref, nullptr);
+	EXPECT_TRUE(scene.GetRootObjects().empty());
+}
+
+TEST(Destruction, SceneLoadKeepsOnlyKeptAliveTrees)
+{
+	Log log;
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	auto& kept = scene.CreateObject("Settings");
+	auto& keptChild = scene.CreateObject("Inner", &kept);
+	keptChild.AddComponent<PhaseRecorder>(log, "kept");
+	scene.CreateObject("Arena").AddComponent<PhaseRecorder>(log, "arena");
+	scene.KeepAlive(keptChild); // keeps the whole tree
+	EXPECT_TRUE(scene.IsKeptAlive(kept));
+
+	scene.ClearForLoad("Menu", 1);
+	EXPECT_EQ(scene.GetName(), "Menu");
+	EXPECT_EQ(scene.GetBuildIndex(), 1);
+	ASSERT_EQ(scene.GetRootObjects().size(), 1u);
+	EXPECT_EQ(scene.GetRootObjects()[0], &kept);
+	EXPECT_EQ(scene.FindByPath("Settings/Inner"), &keptChild);
+	EXPECT_EQ(Filter(log, "arena:Destroy").size(), 1u);
+	EXPECT_TRUE(Filter(log, "kept:Destroy").empty());
+}
+
+TEST(Destruction, SceneTeardownDestroysEverything)
+{
+	Log log;
+	{
+		support::TestEngine test;
+		test.GetScene().AddSystem<SystemRecorder>(log);
+		auto& kept = test.GetScene().CreateObject("Kept");
+		kept.AddComponent<PhaseRecorder>(log, "kept");
+		test.GetScene().KeepAlive(kept);
+		test.Step();
+	}
+	EXPECT_EQ(Filter(log, "kept:Destroy").size(), 1u);
+	EXPECT_EQ(Filter(log, "sys:Dropped").size(), 1u);
+}
+
+// The loader adds components and fills their fields before OnCreate runs.
+TEST(Destruction, BatchDefersOnCreateUntilItEnds)
+{
+	struct Filled : eng::Component
+	{
+		int value = 0;
+		int seenAtCreate = -1;
+		void OnCreate() override { seenAtCreate = value; }
+	};
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	scene.BeginBatch();
+	auto& filled = scene.CreateObject("A").AddComponent<Filled>();
+	scene.BeginBatch(); // nested batches end with the outer one
+	scene.EndBatch();
+	filled.value = 7;
+	EXPECT_EQ(filled.seenAtCreate, -1);
+	test.Step(); // no OnStart while its OnCreate is pending either
+	scene.EndBatch();
+	EXPECT_EQ(filled.seenAtCreate, 7);
+}
+
+} // namespace
