@@ -5,10 +5,12 @@
 #include "body/RK_State.h"
 #include "core/CointainerManager.h"
 #include "core/EnemyManager.h"
+#include "control/RegisterControlComponents.h"
 #include "core/GameManager.h"
 #include "damage/RK_Dismemberment.h"
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
+#include "motion/RegisterMotionComponents.h"
 
 #include "eng/ComponentRegistry.h"
 
@@ -130,6 +132,8 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterBody(registry);
 	RegisterInput(registry);
 	RegisterMotion(registry);
+	RegisterMotionComponents(registry);
+	RegisterControlComponents(registry);
 	RegisterDamage(registry);
 }
 

@@ -6,34 +6,113 @@
 #include "eng/Math.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class SceneObject;
+}
+
 namespace Rukkus
 {
 
 class RK_Dependencies;
 
-/// Poses a living, conscious fighter by code, through the target rotations
-/// of its joints. Holds the rest pose: each joint's target rotation as found
-/// at the fighter's first frame, from which every pose is measured.
+/// Poses a living, conscious fighter by code: tracks its centre of mass,
+/// decides when the legs must step, bends the body to catch a lean, moves the
+/// legs, leans into a run, tucks on a jump and returns idle limbs to the rest
+/// pose recorded at the first frame. It only ever writes joint targets; the
+/// joint drives pull the body after them.
 class RK_Procedural : public eng::Component
 {
 public:
 	eng::Ref<RK_Dependencies> dependencies;
 
-	// Rest targets, recorded at the first frame.
-	eng::Quat rootTarget, headTarget, bodyLowerTarget, bodyUpperTarget;
-	eng::Quat armRightTarget, handRightTarget, armLeftTarget, handLeftTarget;
-	eng::Quat legRightTarget, footRightTarget, legLeftTarget, footLeftTarget;
-	/// Starts as bodyUpper's rest target.
-	eng::Quat bendTargetRotation;
+	/// Duration of one step in seconds, default 0.27; movement and the lean
+	/// reaction rewrite it at run time.
+	float stepDuration = 0.27f;
+	/// Lift of one step in quaternion units (added to the x component of the
+	/// leg targets), default 0.18.
+	float stepHeight = 0.18f;
+	/// stepDuration and stepHeight as found at the first frame.
+	float stepDurationRecord = 0.0f;
+	float stepHeightRecord = 0.0f;
 
-	/// Records the rest pose.
-	void OnStart() override;
+	/// Tracks the centre of mass and lets a lean start steps; switched off for
+	/// good once a leg or foot is lost.
+	bool enableStepPrediction = false;
+	/// Lean distance in metres from which the fighter counts as leaning, default 0.25.
+	float offBalanceLeanDistance = 0.25f;
+	/// Lean distance in metres beyond which the fighter is off balance, default 0.3.
+	float pushUpLeanDistance = 0.3f;
+	/// Marker moved to the centre of mass; shares its parent with centerCheckPoint,
+	/// whose local z axis must point to the fighter's front.
+	eng::Ref<eng::SceneObject> centerMassPoint;
+	/// Marker moved to the midpoint between hips and head.
+	eng::Ref<eng::SceneObject> centerCheckPoint;
+	/// Rate (1/s) at which idle limbs return to the rest pose, default 20.
+	float restorePoseSpeed = 20.0f;
+
+	// Rest targets: each joint's target rotation as found at the first frame.
+	eng::Quat rootTarget;
+	eng::Quat headTarget;
+	eng::Quat bodyLowerTarget;
+	eng::Quat bodyUpperTarget;
+	eng::Quat armRightTarget;
+	eng::Quat handRightTarget;
+	eng::Quat armLeftTarget;
+	eng::Quat handLeftTarget;
+	eng::Quat legRightTarget;
+	eng::Quat footRightTarget;
+	eng::Quat legLeftTarget;
+	eng::Quat footLeftTarget;
+	/// Working rotations of the bent torso and the reaching arms.
+	eng::Quat bendTargetRotation;
+	eng::Quat targetRotationLeft;
+	eng::Quat targetRotationRight;
 
 	/// The rest target of a body part.
 	eng::Quat& RestTarget(EBodyPart part);
 
+	/// The legs step in this physics step.
+	bool IsWalking() const { return walk; }
+	/// The lean reaction is in force.
+	bool IsOffBalance() const { return offBalance; }
+
+	void OnStart() override;
+	void OnUpdate() override;
+	void OnFixedUpdate() override;
+
 private:
+	/// The hub and the rig parts every step needs are all there.
+	bool IsWired() const;
 	void Records();
+	void CenterOfMass();
+	void StepPrediction();
+	void Balance();
+	void Walk();
+	void Run();
+	void Jumping();
+	void InAir();
+	void RestorePlayerPose();
+
+	/// Distance between the centre-of-mass marker and the check marker.
+	float LeanDistance() const;
+	/// Local z of the centre-of-mass marker minus that of the check marker.
+	float LeanAhead() const;
+	/// One leg of the gait: its step while stepping, its stance otherwise.
+	void StepLeg(bool right);
+	void ArmsForRun(bool left);
+
+	float stepLeftTimer = 0.0f;
+	float stepRightTimer = 0.0f;
+	bool walk = false;
+	bool StepRight = false;
+	bool StepLeft = false;
+	bool stoppedRunning = false;
+	eng::Vec3 centerOfMassPoint;
+	bool offBalance = false;
+	/// The ground probe of this physics step: every operation of one step sees
+	/// the same physics state, so one probe serves them all.
+	bool m_grounded = false;
 };
 
 } // namespace Rukkus

@@ -1,0 +1,289 @@
+#include "control/RK_Controller.h"
+
+#include "body/RK_Dependencies.h"
+#include "body/RK_Player.h"
+#include "body/RK_State.h"
+#include "camera/RK_Camera.h"
+#include "core/EnemyManager.h"
+#include "input/RK_Inputs.h"
+#include "motion/JointPose.h"
+#include "motion/RK_Procedural.h"
+#include "motion/Shooting.h"
+
+#include "eng/Camera.h"
+#include "eng/ConfigurableJoint.h"
+#include "eng/Engine.h"
+#include "eng/RigidBody.h"
+#include "eng/SceneObject.h"
+
+namespace Rukkus
+{
+
+namespace
+{
+
+float StepSeconds() { return eng::Engine::Current().GetTime().fixedDeltaTime; }
+
+eng::Vec3 Flattened(eng::Vec3 v) { return {v.x, 0.0f, v.z}; }
+
+/// The vector clipped to a horizontal length of at most limit.
+eng::Vec3 Clipped(eng::Vec3 v, float limit)
+{
+	const float length = v.Length();
+	if (length <= limit)
+		return v;
+	return {v.x * limit / length, 0.0f, v.z * limit / length};
+}
+
+} // namespace
+
+void RK_Controller::OnStart()
+{
+	if (enemyManager == nullptr)
+		enemyManager = EnemyManager::GetInstance();
+	randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
+	SetupHeadTrack();
+}
+
+bool RK_Controller::IsWired() const
+{
+	const RK_Dependencies* hub = dependencies.Get();
+	return hub != nullptr && hub->inputs != nullptr && hub->state != nullptr && hub->player != nullptr &&
+	       hub->procedural != nullptr && hub->player->rootPhysics != nullptr && hub->player->rootJoint != nullptr;
+}
+
+void RK_Controller::OnUpdate()
+{
+	if (IsWired())
+		Direction();
+}
+
+void RK_Controller::OnFixedUpdate()
+{
+	if (!IsWired())
+		return;
+	const RK_State& state = *dependencies->state;
+	if (state.isAlive && state.active && !state.isKnockedOut)
+	{
+		Move();
+		Rotate();
+		Jump();
+		Kneel();
+	}
+	if (state.isAlive && !state.isKnockedOut)
+	{
+		HeadTracking();
+		Reach();
+		Punch();
+		Kick();
+	}
+	Grab();
+}
+
+void RK_Controller::OnDestroy() { StopAllSequences(); }
+
+void RK_Controller::Direction()
+{
+	const RK_Inputs& inputs = *dependencies->inputs;
+	eng::Vec3 raw = moveDir;
+	const RK_Camera* camera = dependencies->playerCamera.Get();
+	if (!inputs.simpleAI && camera != nullptr)
+	{
+		const eng::Vec2 keys = inputs.key_Inputs;
+		if (camera->cameraRotation && camera->followCamera != nullptr)
+		{
+			const eng::SceneObject& view = camera->followCamera->GetSceneObject();
+			raw = Flattened(view.Forward() * keys.y + view.Right() * keys.x);
+		}
+		else
+			raw = {-camera->offset * keys.x, 0.0f, -camera->offset * keys.y};
+		moveDir = raw.Length() > 1e-5f ? raw / raw.Length() : eng::Vec3{};
+	}
+
+	const float dt = eng::Engine::Current().GetTime().deltaTime;
+	if (moveDir.IsZero())
+	{
+		if (dependencies->state->Grounded())
+			moveDirAcceleration = eng::Slerp(moveDirAcceleration, eng::Vec3{}, deccelerationSmoothness * dt);
+	}
+	else
+		moveDirAcceleration = eng::Slerp(moveDirAcceleration, moveDir, accelerationSmoothness * dt);
+}
+
+void RK_Controller::Move()
+{
+	if (!enableMove || kicking)
+		return;
+	eng::RigidBody& root = *dependencies->player->rootPhysics;
+	RK_Procedural& procedural = *dependencies->procedural;
+	const eng::Vec3 source = velocityMode ? moveDirAcceleration : moveDir;
+	const eng::Vec3 walkVector = Clipped(source * moveVelocity, maximumVelocity);
+	const eng::Vec3 runVector = Clipped(source * runVelocity, maximumVelocity);
+	const bool run = dependencies->inputs->keyRun_Input;
+
+	if (moveDir.IsZero())
+	{
+		if (!run)
+			running = false;
+		return;
+	}
+
+	eng::Vec3 target;
+	if (!dependencies->state->Grounded())
+	{
+		target = walkVector * 1.2f;
+		procedural.stepDuration = procedural.stepDurationRecord;
+		procedural.stepHeight = procedural.stepHeightRecord;
+		running = false;
+	}
+	else if (run)
+	{
+		target = runVector;
+		procedural.stepDuration = procedural.stepDurationRecord * 0.4f;
+		procedural.stepHeight = procedural.stepHeightRecord * 3.0f;
+		running = true;
+	}
+	else
+	{
+		target = walkVector;
+		procedural.stepDuration = procedural.stepDurationRecord;
+		procedural.stepHeight = procedural.stepHeightRecord;
+		running = false;
+	}
+
+	const eng::Vec3 v = root.GetVelocity();
+	if (velocityMode)
+		root.AddForce({target.x - v.x, target.y, target.z - v.z}, eng::EForceMode::VelocityChange);
+	else
+		root.AddForce({10.0f * target.x - v.x, 10.0f * target.y, 10.0f * target.z - v.z},
+		              eng::EForceMode::Acceleration);
+}
+
+void RK_Controller::TurnToward(eng::Quat facing)
+{
+	rotation = facing;
+	JointPose::Ease(dependencies->player->rootJoint.Get(), eng::Inverse(facing), turnSmoothness, StepSeconds());
+}
+
+eng::Quat RK_Controller::TrackerFacing() const
+{
+	if (headTracker == nullptr)
+		return rotation;
+	return eng::Quat::LookRotation(Flattened(headTracker->Forward()));
+}
+
+float RK_Controller::DistanceToTarget() const
+{
+	if (trackObject == nullptr)
+		return 0.0f;
+	return eng::Distance(dependencies->player->rootPhysics->GetPosition(), trackObject->GetPosition());
+}
+
+void RK_Controller::Rotate()
+{
+	if (!enableRotate)
+		return;
+	const RK_Inputs& inputs = *dependencies->inputs;
+	const RK_State& state = *dependencies->state;
+	const bool shooting = ShootingLeft(*dependencies) || ShootingRight(*dependencies);
+	const bool grabbing = grabbingLeft || grabbingRight;
+	const bool hasMove = moveDir.Length() > 0.0f;
+
+	if (inputs.simpleAI)
+	{
+		if (headTracking && DistanceToTarget() > 1.5f)
+			TurnToward(TrackerFacing());
+		return;
+	}
+
+	const RK_Camera* camera = dependencies->playerCamera.Get();
+	if (camera == nullptr || camera->followCamera == nullptr)
+		return;
+	camDir = Flattened(camera->followCamera->GetSceneObject().Forward());
+	if (hasMove && camera->cameraRotation && !shooting)
+		TurnToward(eng::Quat::LookRotation(moveDir));
+	else if (shooting)
+		TurnToward(eng::Quat::LookRotation(camDir));
+	else if (headTracking && camera->cameraRotation && state.balanced && DistanceToTarget() > 1.5f && !grabbing)
+		TurnToward(TrackerFacing());
+
+	if (camera->cameraRotation)
+		return;
+	if (inputs.keyLook_Input)
+	{
+		eng::ConfigurableJoint& rootJoint = *dependencies->player->rootJoint;
+		eng::Vec3 angles = rootJoint.targetRotation.EulerAngles();
+		angles.y += turnSmoothness * 1.1f * inputs.mouse_Inputs.x * StepSeconds();
+		rootJoint.targetRotation = eng::Quat::Euler(angles);
+	}
+	else if (hasMove)
+		TurnToward(eng::Quat::LookRotation(moveDir));
+	else if (headTracking && !grabbing && state.balanced)
+		TurnToward(TrackerFacing());
+}
+
+void RK_Controller::Jump()
+{
+	if (!enableJump)
+		return;
+	const RK_Player& player = *dependencies->player;
+	if (!jumping && dependencies->inputs->keyJump_Input && dependencies->state->Grounded())
+	{
+		jumping = true;
+		PlayJumpSound();
+	}
+	if (jumping)
+	{
+		jumpTimer += StepSeconds();
+		eng::RigidBody& root = *player.rootPhysics;
+		root.AddForce({0.0f, jumpVelocity, 0.0f}, eng::EForceMode::VelocityChange);
+		const eng::Vec3 v = root.GetVelocity();
+		if (v.y > maximumJumpVelocity)
+			root.SetVelocity({v.x, maximumJumpVelocity, v.z});
+		if (dependencies->state->isKnockedOut)
+		{
+			jumping = false;
+			jumpTimer = 0.0f;
+		}
+	}
+	if (jumpTimer > jumpDuration)
+	{
+		jumping = false;
+		jumpTimer = 0.0f;
+	}
+}
+
+void RK_Controller::PlayJumpSound() {}
+
+void RK_Controller::Kneel()
+{
+	if (!enableKneel)
+		return;
+	if (!dependencies->inputs->keyKneel_Input)
+	{
+		kneeling = false;
+		return;
+	}
+	kneeling = true;
+	const RK_Player& player = *dependencies->player;
+	const eng::Quat leg = eng::Quat::Euler(100.0f, 0.0f, 0.0f);
+	const eng::Quat foot = eng::Quat::Euler(-130.0f, 0.0f, 0.0f);
+	const float dt = StepSeconds();
+	JointPose::Ease(player.legLeftJoint.Get(), leg, 8.0f, dt);
+	JointPose::Ease(player.footLeftJoint.Get(), foot, 8.0f, dt);
+	JointPose::Ease(player.legRightJoint.Get(), leg, 8.0f, dt);
+	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
+}
+
+// Looking, reaching, punching, kicking and grabbing are the fighter's hand and
+// head actions; they take their place in the physics step above and are
+// filled in with those actions.
+void RK_Controller::UpdateHeadTrackTarget() {}
+void RK_Controller::SetupHeadTrack() {}
+void RK_Controller::HeadTracking() {}
+void RK_Controller::Reach() {}
+void RK_Controller::Punch() {}
+void RK_Controller::Kick() {}
+void RK_Controller::Grab() {}
+
+} // namespace Rukkus

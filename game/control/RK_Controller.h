@@ -1,0 +1,182 @@
+#pragma once
+
+#include "eng/Component.h"
+#include "eng/Math.h"
+#include "eng/Object.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng
+{
+class ConfigurableJoint;
+class RigidBody;
+class SceneObject;
+} // namespace eng
+
+namespace Rukkus
+{
+
+class EnemyManager;
+class RK_Dependencies;
+class RK_GrabDetector;
+class ShieldObject;
+
+/// Turns a fighter's input snapshot into physical action: pushes the hips
+/// across the ground, turns the fighter by its root joint's target, jumps and
+/// kneels; the head, arm and leg actions hang off the same physics step.
+/// The same component drives the player's fighter and every enemy.
+class RK_Controller : public eng::Component
+{
+public:
+	eng::Ref<RK_Dependencies> dependencies;
+
+	// --- Movement ------------------------------------------------------------------
+	/// Movement pushes on; cleared for good when both legs are gone.
+	bool enableMove = true;
+	/// true: movement sets the hips' horizontal velocity; false: it accelerates them.
+	bool velocityMode = true;
+	/// Walking speed, m/s, default 5.5.
+	float moveVelocity = 5.5f;
+	/// Running speed, m/s, default 10.
+	float runVelocity = 10.0f;
+	/// Limit of the walking and running vectors, m/s, default 10.
+	float maximumVelocity = 10.0f;
+	/// Rate (1/s) at which the smoothed direction follows the move direction, default 3.
+	float accelerationSmoothness = 3.0f;
+	/// Rate (1/s) at which the smoothed direction shrinks when there is no move direction, default 0.5.
+	float deccelerationSmoothness = 0.5f;
+	/// Horizontal unit vector or zero; the AI writes it for enemies.
+	eng::Vec3 moveDir;
+	/// Smoothed move direction, length up to 1.
+	eng::Vec3 moveDirAcceleration;
+	eng::Vec3 moveDirRot;
+	/// Camera forward with its vertical component removed (not normalised).
+	eng::Vec3 camDir;
+	/// The fighter is running (only in physics steps that push at running speed).
+	bool running = false;
+
+	// --- Turning -------------------------------------------------------------------
+	bool enableRotate = true;
+	/// Turning rate, 1/s, default 15.
+	float turnSmoothness = 15.0f;
+
+	// --- Jumping and kneeling ---------------------------------------------------------
+	/// Jumping on; cleared for good when both legs are gone.
+	bool enableJump = true;
+	/// Upward velocity change per physics step while the push lasts, m/s, default 5.
+	float jumpVelocity = 5.0f;
+	/// Cap on the hips' upward velocity while jumping, m/s, default 8.
+	float maximumJumpVelocity = 8.0f;
+	/// Length of a jump's push, seconds, default 0.2.
+	float jumpDuration = 0.2f;
+	/// A jump's push is under way.
+	bool jumping = false;
+	bool jumped = false;
+	bool enableKneel = true;
+	/// Kneel is held.
+	bool kneeling = false;
+
+	// --- Head tracking and reaching -------------------------------------------------
+	bool enableHeadTracking = true;
+	/// Node kept at the head and turned toward the tracked target.
+	eng::Ref<eng::SceneObject> headTracker;
+	/// Range of head tracking in metres, default 5; also the AI's engagement range.
+	float headTrackDistance = 5.0f;
+	/// Head turning rate (× 10), default 15.
+	float lookAtSpeed = 15.0f;
+	/// Candidate targets of head tracking.
+	std::vector<eng::Ref<eng::SceneObject>> headTrackContainer;
+	/// A target is in range and active.
+	bool headTracking = false;
+	/// Nearest candidate target.
+	eng::Ref<eng::SceneObject> trackObject;
+	bool enableReach = true;
+	/// Gain of the reach angle per unit of vertical pointer movement, default 15.
+	float reachSensitivity = 15.0f;
+	bool reachingLeft = false;
+	bool reachingRight = false;
+	/// At least one arm is reaching and the torso is bent.
+	bool reaching = false;
+
+	// --- Grabbing --------------------------------------------------------------------
+	bool enableGrab = true;
+	/// Lift strength while holding a fighter, default 0.25.
+	float grabForce = 0.25f;
+	eng::Ref<RK_GrabDetector> grabDetectLeft;
+	eng::Ref<RK_GrabDetector> grabDetectRight;
+	eng::Ref<eng::ConfigurableJoint> grabLeft;
+	eng::Ref<eng::ConfigurableJoint> grabRight;
+
+	// --- Punching and kicking ----------------------------------------------------------
+	bool enablePunch = true;
+	/// Bare-hand attack force, default 14.
+	float punchForce = 14.0f;
+	bool punchingRight = false;
+	bool punchingLeft = false;
+	/// A punch is held.
+	bool punching = false;
+	bool enableKick = true;
+	/// Kick strength (× 100 when charged), default 20.
+	float kickForce = 20.0f;
+	/// Upward support on the hips while a kick is held (× 100), default 30.
+	float supportForce = 30.0f;
+	eng::Ref<eng::RigidBody> leftShoe;
+	eng::Ref<eng::RigidBody> rightShoe;
+	bool kickingRight = false;
+	bool kickingLeft = false;
+	/// A kick is held; it blocks movement.
+	bool kicking = false;
+	eng::Ref<ShieldObject> shieldObject;
+
+	/// Re-picks the nearest head-tracking target.
+	void UpdateHeadTrackTarget();
+
+	void OnStart() override;
+	void OnUpdate() override;
+	void OnFixedUpdate() override;
+	void OnDestroy() override;
+
+private:
+	/// The hub and the rig parts every step needs are all there.
+	bool IsWired() const;
+	void Direction();
+	void Move();
+	void Rotate();
+	void Jump();
+	void Kneel();
+	/// A random jump sound at the head, when the fighter has a sound source.
+	void PlayJumpSound();
+	void SetupHeadTrack();
+	void HeadTracking();
+	void Reach();
+	void Punch();
+	void Kick();
+	void Grab();
+
+	/// Sets the facing and eases the root joint toward it.
+	void TurnToward(eng::Quat facing);
+	/// Look rotation along the head tracker's flattened forward.
+	eng::Quat TrackerFacing() const;
+	/// Distance from the hips to the tracked target; 0 when there is none.
+	float DistanceToTarget() const;
+
+	eng::Vec3 rotDir;
+	eng::Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+	float jumpTimer = 0.0f;
+	eng::Quat headTrackInversedRot{0.0f, 0.0f, 0.0f, 0.0f};
+	bool grabbingLeft = false;
+	bool grabbingRight = false;
+	eng::Ref<eng::RigidBody> otherPlayerPartGrabLeft;
+	eng::Ref<eng::RigidBody> otherPlayerPartGrabRight;
+	std::vector<eng::Ref<eng::RigidBody>> grabLeftOtherPlayerPhysics;
+	std::vector<eng::Ref<eng::RigidBody>> grabRightOtherPlayerPhysics;
+	float punchRightRamp = 0.0f;
+	float punchLeftRamp = 0.0f;
+	float kickRightRamp = 0.0f;
+	float kickLeftRamp = 0.0f;
+	eng::Ref<EnemyManager> enemyManager;
+	int32_t randomizeAtk = 0;
+};
+
+} // namespace Rukkus
