@@ -52,6 +52,16 @@ public:
 
 	/// Whether a movement request is held (the stick is off its centre).
 	bool HasMoveInput() const { return !key_Inputs.IsZero(); }
+
+	/// Fills the snapshot from its one writer for this fighter: the opponent
+	/// AI when simpleAI, nothing (the touch bridge writes it) in mobile mode,
+	/// else the keyboard and mouse.
+	void OnUpdate() override;
+
+private:
+	/// Writes every keyboard and mouse field of the snapshot from this frame's
+	/// device state; without a keyboard or a mouse the snapshot keeps its values.
+	void SampleDevices();
 };
 
 } // namespace Rukkus

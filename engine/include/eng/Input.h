@@ -103,6 +103,13 @@ public:
 	void ReleaseAll();
 	/// Latches what was fed since the last call as this frame's input.
 	void BeginFrame();
+	/// Whether a keyboard and a mouse are attached (both by default; a phone
+	/// has neither). Readers that need them skip their sampling without.
+	void SetDevicesPresent(bool keyboard, bool mouse)
+	{
+		m_hasKeyboard = keyboard;
+		m_hasMouse = mouse;
+	}
 
 	// --- Reading (this frame) -------------------------------------------------
 	bool GetKey(EKey key) const;     ///< held
@@ -112,6 +119,8 @@ public:
 	Vec2 GetMousePosition() const { return m_mousePosition; }
 	float GetScroll() const { return m_scroll; }
 	const std::vector<Touch>& GetTouches() const { return m_touches; }
+	bool HasKeyboard() const { return m_hasKeyboard; }
+	bool HasMouse() const { return m_hasMouse; }
 
 private:
 	static constexpr size_t cKeyCount = static_cast<size_t>(EKey::Count);
@@ -135,6 +144,8 @@ private:
 	};
 	std::vector<FedTouch> m_fedTouches;
 	std::vector<Touch> m_touches;
+	bool m_hasKeyboard = true;
+	bool m_hasMouse = true;
 };
 
 } // namespace eng
