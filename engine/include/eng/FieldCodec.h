@@ -52,6 +52,7 @@ struct TemplateRef
 
 	const Template* Get() const { return target.get(); }
 	const Template& operator*() const { return *target; }
+	const Template* operator->() const { return target.get(); }
 	explicit operator bool() const { return target != nullptr; }
 	bool operator==(std::nullptr_t) const { return target == nullptr; }
 };
@@ -180,8 +181,14 @@ requires(std::derived_from<T, Component>) struct FieldCodec<Ref<T>>
 	static bool Decode(const Json& value, Ref<T>& out, FieldReader& reader)
 	{
 		Component* found = nullptr;
-		if (!reader.ResolveComponent(
-		        value, [](const Component& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }, found))
+		const auto accepts = [](const Component& candidate)
+		{
+			if constexpr (std::is_same_v<T, Component>)
+				return true;
+			else
+				return dynamic_cast<const T*>(&candidate) != nullptr;
+		};
+		if (!reader.ResolveComponent(value, accepts, found))
 			return false;
 		out = Ref<T>(dynamic_cast<T*>(found));
 		return true;

@@ -1,0 +1,43 @@
+#include "DataTestComponents.h"
+
+#include <nlohmann/json.hpp>
+
+namespace datatest
+{
+
+void RegisterDataTestComponents(eng::ComponentRegistry& registry)
+{
+	registry.Register<Probe>("Probe")
+	    .Field("speed", &Probe::speed)
+	    .Field("count", &Probe::count)
+	    .Field("small", &Probe::small)
+	    .Field("flag", &Probe::flag)
+	    .Field("label", &Probe::label)
+	    .Field("mode", &Probe::mode)
+	    .Field("v2", &Probe::v2)
+	    .Field("v3", &Probe::v3)
+	    .Field("rotation", &Probe::rotation)
+	    .Field("color", &Probe::color)
+	    .Field("mask", &Probe::mask)
+	    .Field("target", &Probe::target)
+	    .Field("other", &Probe::other)
+	    .Field("any", &Probe::any)
+	    .Field("effect", &Probe::effect)
+	    .Field("targets", &Probe::targets)
+	    .Field("weights", &Probe::weights);
+	registry.Register<Hunter>("Hunter").Inherits<Probe>().Field("range", &Hunter::range);
+	registry.Register<Marker>("Marker").Field("id", &Marker::id);
+	registry.Register<Painter>("Painter").Field("paint", &Painter::paint).Field("clip", &Painter::clip);
+}
+
+} // namespace datatest
+
+bool eng::FieldCodec<datatest::Rgb8>::Decode(const eng::Json& value, datatest::Rgb8& out, eng::FieldReader& reader)
+{
+	// "#rrggbb"
+	if (!value.is_string() || value.get<std::string>().size() != 7 || value.get<std::string>()[0] != '#')
+		return reader.Error("expected a colour \"#rrggbb\"");
+	const unsigned long rgb = std::stoul(value.get<std::string>().substr(1), nullptr, 16);
+	out = {static_cast<int>(rgb >> 16 & 0xff), static_cast<int>(rgb >> 8 & 0xff), static_cast<int>(rgb & 0xff)};
+	return true;
+}
