@@ -1,0 +1,37 @@
+#pragma once
+
+#include "eng/Scene.h"
+
+#include <memory>
+
+namespace eng
+{
+
+struct RenderFrame;
+class RenderBackend;
+
+/// Gathers what the scene shows each frame (meshes, the sun, sky and fog,
+/// particles, lines and the UI) and hands it to the installed backend: the
+/// GL renderer in a window, or nothing at all in headless runs.
+class RenderSystem : public SceneSystem
+{
+public:
+	explicit RenderSystem(Scene& scene);
+	~RenderSystem() override;
+
+	void EndFrame() override;
+
+	/// What the last frame showed (kept for tests and screenshots).
+	const RenderFrame& GetLastFrame() const { return *m_frame; }
+
+	/// The backend every scene draws with; nullptr draws nothing.
+	static void SetBackend(RenderBackend* backend);
+	static RenderBackend* GetBackend();
+
+private:
+	void Gather(RenderFrame& frame) const;
+	Scene* m_scene;
+	std::unique_ptr<RenderFrame> m_frame;
+};
+
+} // namespace eng

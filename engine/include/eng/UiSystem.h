@@ -1,0 +1,51 @@
+#pragma once
+
+#include "eng/Scene.h"
+#include "eng/UiElement.h"
+
+#include <map>
+#include <vector>
+
+namespace eng
+{
+
+/// Lays out the scene's UI elements and routes pointers to them.
+///
+/// Runs after the physics steps of each frame (before OnUpdate), so a click
+/// fed before a frame is handled in that frame. Every touch of eng::Input (the
+/// mouse is finger 0) goes to the topmost visible element under it that takes
+/// pointers or blocks them; that element keeps the pointer until it lifts.
+class UiSystem : public SceneSystem
+{
+public:
+	explicit UiSystem(Scene& scene) : m_scene(&scene) {}
+
+	void AfterPhysics(float interpolationAlpha) override;
+	void OnComponentDestroyed(Component& component) override;
+
+	/// Places every element for a screen of that size (done each frame).
+	void Layout(Vec2 screenSize);
+	/// What the UI shows, back to front.
+	void BuildDrawList(std::vector<UiDrawCommand>& out) const;
+	/// The topmost element at a point that takes or blocks pointers.
+	UiElement* HitTest(Vec2 point) const;
+	/// A UI element holds that pointer (the game should ignore it).
+	bool IsPointerCaptured(int pointerId) const;
+
+private:
+	void Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale, bool worldCanvas,
+			  Vec2 screen);
+	void RoutePointers();
+
+	Scene* m_scene;
+	/// Elements in drawing order, back to front, as of the last layout.
+	std::vector<Ref<UiElement>> m_ordered;
+	struct Capture
+	{
+		Ref<UiElement> element;
+		PointerEventRef event;
+	};
+	std::map<int, Capture> m_captures;
+};
+
+} // namespace eng

@@ -1,0 +1,107 @@
+#include "eng/Presentation.h"
+
+#include "eng/Engine.h"
+#include "eng/RenderSystem.h"
+#include "eng/Screenshot.h"
+#include "eng/UiSystem.h"
+
+#include "render/gl/GlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace eng
+{
+
+void InstallPresentationSystems(Engine& engine)
+{
+	engine.AddSystemSetup([](Scene& scene) {
+		if (scene.GetSystem<UiSystem>() == nullptr)
+			scene.AddSystem<UiSystem>(scene);
+		if (scene.GetSystem<RenderSystem>() == nullptr)
+			scene.AddSystem<RenderSystem>(scene);
+	});
+}
+
+struct Presentation::Impl
+{
+	Engine* engine = nullptr;
+	std::unique_ptr<Window> window;
+	std::unique_ptr<gl::GlRenderer> renderer;
+};
+
+Presentation::Presentation(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const PresentationSettings& settings,
+												   std::string& outError)
+{
+	auto impl = std::make_unique<Impl>();
+	impl->engine = &engine;
+	impl->window = Window::Open(settings.window, outError);
+	if (impl->window == nullptr)
+		return nullptr;
+	Window* window = impl->window.get();
+	impl->renderer = std::make_unique<gl::GlRenderer>([window] { return window->GetDrawableSize(); });
+	if (std::string error; !impl->renderer->IsReady(error))
+	{
+		outError = "renderer not ready: " + error;
+		return nullptr;
+	}
+	RenderSystem::SetBackend(impl->renderer.get());
+	InstallPresentationSystems(engine);
+	return std::unique_ptr<Presentation>(new Presentation(std::move(impl)));
+}
+
+Presentation::~Presentation()
+{
+	if (RenderSystem::GetBackend() == m_impl->renderer.get())
+		RenderSystem::SetBackend(nullptr);
+}
+
+bool Presentation::PumpEvents() { return m_impl->window->PumpEvents(m_impl->engine->GetInput()); }
+
+bool Presentation::SaveScreenshot(const std::string& path)
+{
+	int width = 0, height = 0;
+	const auto pixels = m_impl->renderer->ReadPixels(width, height);
+	return Screenshot::WritePng(path, width, height, pixels);
+}
+
+void Presentation::Present()
+{
+	if (std::string path; Screenshot::TakePending(path))
+		SaveScreenshot(path);
+	m_impl->window->Present();
+}
+
+int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options)
+{
+	const bool fixed = !options.screenshotPath.empty() || options.seconds >= 0.0f;
+	uint64_t last = SDL_GetPerformanceCounter();
+	while (presentation.PumpEvents() && !engine.IsQuitting())
+	{
+		float dt = options.fixedFrameSeconds;
+		if (!fixed)
+		{
+			const uint64_t now = SDL_GetPerformanceCounter();
+			dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+			last = now;
+		}
+		engine.RunFrame(dt);
+		const bool done = options.seconds >= 0.0f && engine.GetTime().time >= options.seconds - 1e-4f;
+		if (done && !options.screenshotPath.empty())
+		{
+			if (!presentation.SaveScreenshot(options.screenshotPath))
+				return 1;
+			std::printf("screenshot written to %s\n", options.screenshotPath.c_str());
+		}
+		presentation.Present();
+		if (done)
+			break;
+	}
+	engine.Quit();
+	return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,23 @@
+#include "eng/MeshRenderer.h"
+
+namespace eng
+{
+
+void MeshRenderer::SetShapes(std::vector<ShapePart> newShapes)
+{
+	shapes = std::move(newShapes);
+	m_mesh.reset();
+}
+
+std::shared_ptr<const MeshData> MeshRenderer::GetMesh() const
+{
+	// Scene data writes shapes directly; a changed count also means a rebuild.
+	if (m_mesh == nullptr || m_builtShapeCount != shapes.size())
+	{
+		m_mesh = std::make_shared<const MeshData>(BuildMesh(shapes));
+		m_builtShapeCount = shapes.size();
+	}
+	return m_mesh;
+}
+
+} // namespace eng
