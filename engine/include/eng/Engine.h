@@ -29,7 +29,9 @@ struct EngineSettings
 ///
 /// One frame (RunFrame):
 ///   1. input latches what the devices fed since the last frame;
-///   2. components added since the last frame get OnStart;
+///   2. components added since the last frame get OnStart (one added
+///      during a phase gets it before the next phase, so always before its
+///      first per-frame or per-step handler);
 ///   3. the physics steps that are due: each runs every OnFixedUpdate, then
 ///      every SceneSystem::PhysicsStep (the simulation and its contact and
 ///      trigger events);

@@ -30,7 +30,9 @@ public:
 	virtual void AfterPhysics(float /*interpolationAlpha*/) {}
 	/// Once per frame after OnLateUpdate, before destruction.
 	virtual void EndFrame() {}
-	/// Right before a component is destroyed (its OnDestroy has run).
+	/// Right before a component is freed. When a tree goes, every OnDestroy
+	/// of the tree has run before the first of these calls, and the
+	/// component and its object are still readable.
 	virtual void OnComponentDestroyed(Component&) {}
 };
 
