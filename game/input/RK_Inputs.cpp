@@ -2,6 +2,7 @@
 
 #include "eng/Engine.h"
 #include "eng/Input.h"
+#include "eng/Window.h"
 
 namespace Rukkus
 {
@@ -69,6 +70,7 @@ void RK_Inputs::SampleDevices()
 	if (!input.HasKeyboard() || !input.HasMouse())
 		return;
 
+	const bool lookWasHeld = keyLook_Input;
 	for (const Binding& binding : cBindings)
 		this->*binding.field =
 		    binding.sampling == ESampling::Held ? input.GetKey(binding.key) : input.GetKeyDown(binding.key);
@@ -77,6 +79,12 @@ void RK_Inputs::SampleDevices()
 	// Forward wins over backward and left over right when both are held.
 	key_Inputs.y = keyForward_Input ? 1.0f : (keyBackward_Input ? -1.0f : 0.0f);
 	key_Inputs.x = keyLeft_Input ? -1.0f : (keyRight_Input ? 1.0f : 0.0f);
+
+	// Mouse-look hides the pointer while look is held. Only a change of look
+	// touches the capture, so Escape or focus loss (handled by the platform)
+	// release it for good until look is pressed again.
+	if (keyLook_Input != lookWasHeld)
+		eng::PointerCapture::Set(keyLook_Input);
 }
 
 } // namespace Rukkus

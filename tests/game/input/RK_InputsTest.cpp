@@ -1,5 +1,6 @@
 #include "input/RK_Inputs.h"
 
+#include "eng/Window.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,29 @@ TEST(RK_Inputs, OtherWritersOrNoDevicesLeaveTheSnapshotAlone)
 		EXPECT_FALSE(rig.inputs.keyForward_Input);
 		EXPECT_EQ(rig.inputs.mouse_Inputs, (Vec2{}));
 	}
+}
+
+TEST(RK_Inputs, HoldingLookCapturesThePointerUntilReleasedOrLetGo)
+{
+	InputRig rig;
+	eng::PointerCapture::Set(false);
+	rig.engine.Press(EKey::F);
+	rig.engine.Step(1);
+	EXPECT_TRUE(eng::PointerCapture::IsCaptured());
+
+	// Escape (or focus loss) frees it while look is still held; it stays free.
+	eng::PointerCapture::Set(false);
+	rig.engine.Step(3);
+	EXPECT_FALSE(eng::PointerCapture::IsCaptured());
+
+	rig.engine.Release(EKey::F);
+	rig.engine.Step(1);
+	rig.engine.Press(EKey::F);
+	rig.engine.Step(1);
+	EXPECT_TRUE(eng::PointerCapture::IsCaptured());
+	rig.engine.Release(EKey::F);
+	rig.engine.Step(1);
+	EXPECT_FALSE(eng::PointerCapture::IsCaptured());
 }
 
 } // namespace
