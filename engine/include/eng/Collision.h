@@ -42,9 +42,9 @@ struct Collision
 	Collider* thisCollider = nullptr;
 	/// The other side.
 	Collider* collider = nullptr;
-	RigidBody* rigidBody = nullptr; ///< the other collider's body, or nullptr for scenery
+	RigidBody* rigidBody = nullptr;     ///< the other collider's body, or nullptr for scenery
 	SceneObject* sceneObject = nullptr; ///< the other collider's object
-	int layer = 0;                  ///< the other collider's object's layer
+	int layer = 0;                      ///< the other collider's object's layer
 };
 
 } // namespace eng

@@ -12,6 +12,7 @@ namespace eng
 {
 
 class Collider;
+class ComponentRegistry;
 class Engine;
 class Joint;
 class RigidBody;
@@ -66,15 +67,15 @@ public:
 	// --- Queries (against the current poses; triggers are never hit) ---------
 	/// Closest hit along a ray; direction need not be unit length.
 	bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& outHit,
-				 float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All());
+	             float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All());
 	/// Every hit along a ray, nearest first.
 	std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
-									   float maxDistance = std::numeric_limits<float>::infinity(),
-									   LayerMask mask = LayerMask::All());
+	                                   float maxDistance = std::numeric_limits<float>::infinity(),
+	                                   LayerMask mask = LayerMask::All());
 	/// First hit of a sphere swept from origin along direction. Colliders the
-	/// sphere already overlaps at its start are hit at distance 0.
+	/// sphere already overlaps at its start are not hit.
 	bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& outHit,
-					float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All());
+	                float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All());
 	/// Colliders overlapping a sphere.
 	std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All());
 
@@ -87,6 +88,8 @@ public:
 	int GetRecoveredBodyCount() const;
 	/// Step count since the world was created.
 	uint64_t GetStepCount() const;
+	/// Fraction of a step the frame has reached past the last step, for rendering.
+	float GetInterpolationAlpha() const;
 
 	// --- SceneSystem ---------------------------------------------------------------
 	void PhysicsStep(float stepSeconds) override;
@@ -107,5 +110,8 @@ private:
 
 /// Adds a PhysicsWorld to the engine's current scene and every later one.
 void InstallPhysics(Engine& engine, PhysicsSettings settings = {});
+
+/// Registers every physics component and its scene data fields.
+void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 } // namespace eng

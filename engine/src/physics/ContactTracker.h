@@ -1,0 +1,68 @@
+#pragma once
+
+#include "eng/Collision.h"
+#include "eng/Object.h"
+
+#include <LinearMath/btVector3.h>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+class btDispatcher;
+
+namespace eng::physics
+{
+
+struct ColliderRecord;
+
+/// Touching collider pairs across steps, turned into begin, stay and end
+/// events (collisions and triggers) that are delivered after the step.
+///
+/// The solver substeps are scanned one by one so that a contact that begins
+/// in a substep records the bodies' velocities from just before it: the
+/// impact speed, not the speed left after the solver stopped the bodies.
+class ContactTracker
+{
+public:
+	/// Call before each substep's scan.
+	void BeginSubstep() { ++m_substep; }
+	/// Reads every manifold after a solver substep.
+	void Scan(btDispatcher& dispatcher);
+	/// A collider left the simulation (disabled, destroyed, changed): its
+	/// pairs end at the next dispatch.
+	void Forget(const ColliderRecord& record);
+	/// Delivers this step's events to the components, then forgets pairs
+	/// that ended. Handlers may destroy anything.
+	void Dispatch();
+	void Clear() { m_pairs.clear(); }
+
+private:
+	struct Side
+	{
+		Ref<Collider> collider;
+		ColliderRecord* record = nullptr; ///< nullptr once forgotten
+	};
+	struct Pair
+	{
+		Side a;
+		Side b;
+		bool trigger = false;
+		bool touching = false;    ///< touched during this step
+		bool wasTouching = false; ///< touched during the previous step
+		uint64_t substep = 0;     ///< last substep the contacts were read in
+		btVector3 enterVelocityA{0, 0, 0};
+		btVector3 enterVelocityB{0, 0, 0};
+		std::vector<ContactPoint> contacts; ///< seen from a
+		Vec3 impulse;                       ///< on a
+	};
+	using Key = std::pair<uint64_t, uint64_t>;
+
+	void Deliver(Pair& pair, int phase);
+	static void DeliverSide(const Pair& pair, bool sideA, int phase);
+
+	std::map<Key, Pair> m_pairs;
+	uint64_t m_substep = 0;
+};
+
+} // namespace eng::physics

@@ -1,0 +1,234 @@
+#include "physics/JointConstraint.h"
+
+#include "physics/BulletMath.h"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::physics
+{
+
+namespace
+{
+
+/// Error reduction of the hard rows (locks, limits, the anchor) per substep.
+constexpr btScalar cHardErp = btScalar(0.4);
+
+btVector3 Axis(const btMatrix3x3& basis, int i) { return basis.getColumn(i); }
+
+} // namespace
+
+JointConstraint::JointConstraint(btRigidBody& bodyA, btRigidBody& bodyB)
+    : btTypedConstraint(MAX_CONSTRAINT_TYPE, bodyA, bodyB)
+{
+	setUserConstraintType(cUserType);
+}
+
+JointConstraint::JointConstraint(btRigidBody& bodyA) : btTypedConstraint(MAX_CONSTRAINT_TYPE, bodyA)
+{
+	setUserConstraintType(cUserType);
+}
+
+void JointConstraint::ResetWarmStart() { m_warmImpulse = {}; }
+
+void JointConstraint::AddRow(const PendingRow& row)
+{
+	if (m_rowCount >= cMaxRows)
+		return;
+	m_plan[static_cast<size_t>(m_rowCount)] = row;
+	m_rows[static_cast<size_t>(m_rowCount)] = row.row;
+	++m_rowCount;
+}
+
+void JointConstraint::Plan(btScalar h)
+{
+	m_rowCount = 0;
+	const btTransform worldA = m_rbA.getCenterOfMassTransform() * settings.frameA;
+	const btTransform worldB = m_rbB.getCenterOfMassTransform() * settings.frameB;
+	const btMatrix3x3& basisB = worldB.getBasis();
+	m_pivotA = worldA.getOrigin();
+	m_pivotB = worldB.getOrigin();
+
+	// Linear axes: offset of A's anchor from B's along B's joint axes.
+	const btVector3 offset = m_pivotA - m_pivotB;
+	for (int i = 0; i < 3; ++i)
+	{
+		const EJointMotion motion = settings.linear[static_cast<size_t>(i)];
+		if (motion == EJointMotion::Free)
+			continue;
+		const btVector3 n = Axis(basisB, i);
+		const btScalar o = offset.dot(n);
+		PendingRow row;
+		row.row.linear = true;
+		row.row.axis = i;
+		row.row.slot = i;
+		row.row.direction = n;
+		if (motion == EJointMotion::Locked)
+			row.error = -o;
+		else if (o > settings.linearLimit)
+		{
+			row.error = settings.linearLimit - o;
+			row.upper = 0;
+		}
+		else if (o < -settings.linearLimit)
+		{
+			row.error = -settings.linearLimit - o;
+			row.lower = 0;
+		}
+		else
+			continue;
+		row.error *= cHardErp / h;
+		AddRow(row);
+	}
+
+	const btQuaternion rotA = worldA.getRotation();
+	const btQuaternion rotB = worldB.getRotation();
+
+	// Locked angular axes hold the rotation the joint was built with.
+	const btVector3 lockError = RotationVector(rotB * rotA.inverse());
+	// The drive turns A's frame toward B's frame times Inverse(target).
+	const btVector3 driveError = RotationVector(rotB * settings.target.inverse() * rotA.inverse());
+
+	// Twist about x and swing of A's frame seen from B's frame. Limits are
+	// written like targets, which sit at the inverse of this rotation.
+	btQuaternion q = rotB.inverse() * rotA;
+	if (q.w() < 0)
+		q = btQuaternion(-q.x(), -q.y(), -q.z(), -q.w());
+	const btScalar twist = btScalar(-2) * btAtan2(q.x(), q.w());
+	btQuaternion twistRotation(q.x(), 0, 0, q.w());
+	twistRotation.normalize();
+	const btVector3 swing = RotationVector(q * twistRotation.inverse());
+	const std::array<btScalar, 3> limitAngle{twist, -swing.y(), -swing.z()};
+
+	const JointDrive& drive = settings.drive;
+	const bool hasDrive = drive.positionSpring > 0 || drive.positionDamper > 0;
+	const btScalar hk = h * drive.positionSpring;
+	const btScalar driveErp = hasDrive ? hk / (hk + drive.positionDamper) : 0;
+	const btScalar driveSoftness = hasDrive ? 1 / (h * (hk + drive.positionDamper)) : 0;
+	const btScalar maxImpulse =
+	    std::isfinite(drive.maximumForce) ? std::max(0.0f, drive.maximumForce) * h : SIMD_INFINITY;
+
+	for (int i = 0; i < 3; ++i)
+	{
+		const EJointMotion motion = settings.angular[static_cast<size_t>(i)];
+		const btVector3 n = i == 0 ? Axis(worldA.getBasis(), 0) : Axis(basisB, i);
+		if (motion == EJointMotion::Locked)
+		{
+			PendingRow row;
+			row.row.axis = i;
+			row.row.slot = 3 + i;
+			row.row.direction = Axis(basisB, i);
+			row.error = lockError.dot(row.row.direction) * cHardErp / h;
+			AddRow(row);
+			continue;
+		}
+		if (hasDrive)
+		{
+			PendingRow row;
+			row.row.axis = i;
+			row.row.drive = true;
+			row.row.slot = 3 + i;
+			row.row.softness = driveSoftness;
+			row.row.direction = Axis(basisB, i);
+			row.error = driveError.dot(row.row.direction) * driveErp / h;
+			row.lower = -maxImpulse;
+			row.upper = maxImpulse;
+			AddRow(row);
+		}
+		if (motion != EJointMotion::Limited)
+			continue;
+		// The angle grows (in target terms) when A turns negatively about n.
+		const btScalar angle = limitAngle[static_cast<size_t>(i)];
+		btScalar low = i == 0 ? settings.lowTwist : -(i == 1 ? settings.swingY : settings.swingZ);
+		btScalar high = i == 0 ? settings.highTwist : -low;
+		if (low > high)
+			std::swap(low, high);
+		PendingRow row;
+		row.row.axis = i;
+		row.row.slot = 6 + i;
+		row.row.direction = -n;
+		if (angle > high)
+		{
+			row.error = (high - angle) * cHardErp / h;
+			row.upper = 0;
+		}
+		else if (angle < low)
+		{
+			row.error = (low - angle) * cHardErp / h;
+			row.lower = 0;
+		}
+		else
+			continue;
+		AddRow(row);
+	}
+}
+
+void JointConstraint::getInfo1(btConstraintInfo1* info)
+{
+	// The substep is not known here; rows and their count do not depend on it.
+	Plan(btScalar(0.01));
+	info->m_numConstraintRows = m_rowCount;
+	info->nub = 0;
+}
+
+void JointConstraint::getInfo2(btConstraintInfo2* info)
+{
+	const btScalar h = 1 / info->fps;
+	const int rowsPlanned = m_rowCount;
+	Plan(h);
+	btAssert(m_rowCount == rowsPlanned);
+	(void)rowsPlanned;
+
+	const btVector3 comA = m_rbA.getCenterOfMassPosition();
+	const btVector3 comB = m_rbB.getCenterOfMassPosition();
+	const int skip = info->rowskip;
+	for (int r = 0; r < m_rowCount; ++r)
+	{
+		const PendingRow& p = m_plan[static_cast<size_t>(r)];
+		const btVector3& n = p.row.direction;
+		btScalar* linA = info->m_J1linearAxis + r * skip;
+		btScalar* angA = info->m_J1angularAxis + r * skip;
+		btScalar* linB = info->m_J2linearAxis + r * skip;
+		btScalar* angB = info->m_J2angularAxis + r * skip;
+		btVector3 la(0, 0, 0), aa = n, lb(0, 0, 0), ab = -n;
+		if (p.row.linear)
+		{
+			la = n;
+			aa = (m_pivotA - comA).cross(n);
+			lb = -n;
+			ab = -(m_pivotB - comB).cross(n);
+		}
+		for (int k = 0; k < 3; ++k)
+		{
+			linA[k] = la[k];
+			angA[k] = aa[k];
+			linB[k] = lb[k];
+			angB[k] = ab[k];
+		}
+		info->m_constraintError[r * skip] = p.error;
+		info->cfm[r * skip] = 0;
+		info->m_lowerLimit[r * skip] = p.lower;
+		info->m_upperLimit[r * skip] = p.upper;
+	}
+}
+
+void JointConstraint::StoreImpulses(const btScalar* impulses, btScalar substepSeconds)
+{
+	m_force.setZero();
+	m_torque.setZero();
+	m_warmImpulse = {};
+	for (int r = 0; r < m_rowCount; ++r)
+	{
+		const Row& row = m_rows[static_cast<size_t>(r)];
+		const btScalar impulse = impulses[r];
+		if (row.linear)
+			m_force += row.direction * (impulse / substepSeconds);
+		else
+			m_torque += row.direction * (impulse / substepSeconds);
+		m_warmImpulse[static_cast<size_t>(row.slot)] = impulse;
+	}
+}
+
+} // namespace eng::physics

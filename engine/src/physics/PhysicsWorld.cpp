@@ -1,0 +1,355 @@
+#include "eng/PhysicsWorld.h"
+
+#include "physics/BulletMath.h"
+#include "physics/PhysicsWorldImpl.h"
+
+#include "eng/Engine.h"
+#include "eng/PhysicsLayers.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng
+{
+
+using namespace physics;
+
+namespace
+{
+
+bool IsFinite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
+} // namespace
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner), scene(inScene)
+{
+	// Compound children are filtered by layer one by one; the callbacks are
+	// process-wide but read only the shapes, so every world can share them.
+	gCompoundChildShapePairCallback = &ShapesMayTouch;
+	gCompoundCompoundChildShapePairCallback = &ShapesMayTouch;
+	world.getPairCache()->setOverlapFilterCallback(&filter);
+	world.setGravity(ToBt(inOwner.m_settings.gravity));
+	world.setForceUpdateAllAabbs(true);
+	btContactSolverInfo& info = world.getSolverInfo();
+	info.m_numIterations = std::max(1, inOwner.m_settings.solverIterations);
+	layerMatrix.fill(0);
+}
+
+PhysicsWorld::Impl::~Impl()
+{
+	for (auto& joint : joints)
+		RemoveJointFromWorld(*joint);
+	for (auto& body : bodies)
+		if (body->inWorld)
+			world.removeRigidBody(body->rigidBody.get());
+	for (auto& collider : colliders)
+		if (collider->object && collider->inWorld)
+			world.removeCollisionObject(collider->object.get());
+	// Components that outlive the world must not call back into it.
+	auto release = [](auto* component)
+	{
+		if (component == nullptr)
+			return;
+		PhysicsWorldAccess::Handle(*component) = nullptr;
+		PhysicsWorldAccess::World(*component) = nullptr;
+	};
+	for (auto& body : bodies)
+		release(body->ref.Get());
+	for (auto& collider : colliders)
+		release(collider->ref.Get());
+	for (auto& joint : joints)
+		release(joint->ref.Get());
+}
+
+void PhysicsWorld::Impl::ApplyPushes(BodyRecord& record)
+{
+	btRigidBody& body = *record.rigidBody;
+	if (!record.kinematic)
+	{
+		body.applyCentralForce(record.force);
+		body.applyTorque(record.torque);
+		body.applyCentralImpulse(record.impulse);
+		body.applyTorqueImpulse(record.angularImpulse);
+		body.setLinearVelocity(body.getLinearVelocity() + record.velocityChange);
+		body.setAngularVelocity(body.getAngularVelocity() + record.angularVelocityChange);
+	}
+	else if (record.hasMoveTarget)
+	{
+		// Bullet derives the kinematic velocity from the last pose to this one.
+		body.setWorldTransform(record.moveTarget);
+	}
+	record.force = record.torque = record.impulse = record.angularImpulse = {0, 0, 0};
+	record.velocityChange = record.angularVelocityChange = {0, 0, 0};
+}
+
+void PhysicsWorld::Impl::Step(float stepSeconds)
+{
+	SyncAll();
+	if (!(stepSeconds > 0.0f))
+		return;
+	const int substeps = std::max(1, owner.m_settings.substeps);
+	const btScalar h = stepSeconds / static_cast<btScalar>(substeps);
+	world.getSolverInfo().m_numIterations = std::max(1, owner.m_settings.solverIterations);
+
+	for (auto& record : bodies)
+	{
+		if (!record->inWorld)
+			continue;
+		record->previousPosition = record->currentPosition;
+		record->previousRotation = record->currentRotation;
+		ApplyPushes(*record);
+	}
+
+	world.BeginStep(stepSeconds);
+	for (int s = 0; s < substeps; ++s)
+	{
+		contacts.BeginSubstep();
+		for (auto& record : bodies)
+			if (record->inWorld)
+				record->velocityBeforeSubstep = record->rigidBody->getLinearVelocity();
+		world.Substep(h);
+		contacts.Scan(dispatcher);
+		for (auto& record : bodies)
+		{
+			if (!record->inWorld || record->kinematic)
+				continue;
+			btRigidBody& body = *record->rigidBody;
+			const btScalar cap = std::max(0.0f, record->body->maxAngularVelocity);
+			const btScalar speed = body.getAngularVelocity().length();
+			if (speed > cap && speed > 0)
+				body.setAngularVelocity(body.getAngularVelocity() * (cap / speed));
+		}
+	}
+	world.clearForces();
+
+	RecoverLostBodies();
+	WriteBackPoses();
+	CheckJointBreaks();
+	++steps;
+	contacts.Dispatch();
+}
+
+void PhysicsWorld::Impl::RecoverLostBodies()
+{
+	for (auto& record : bodies)
+	{
+		if (!record->inWorld)
+			continue;
+		btRigidBody& body = *record->rigidBody;
+		const bool lost = body.getActivationState() == DISABLE_SIMULATION ||
+		                  !IsFinite(body.getWorldTransform().getOrigin()) || !IsFinite(body.getLinearVelocity()) ||
+		                  !IsFinite(body.getAngularVelocity());
+		if (!lost)
+		{
+			record->lastGood = body.getWorldTransform();
+			continue;
+		}
+		// Bullet drops a body whose bounds overflow and says so only on the
+		// console: put it back where it last was sane, at rest.
+		body.setWorldTransform(record->lastGood);
+		body.setInterpolationWorldTransform(record->lastGood);
+		body.setLinearVelocity({0, 0, 0});
+		body.setAngularVelocity({0, 0, 0});
+		body.forceActivationState(DISABLE_DEACTIVATION);
+		for (auto& joint : joints)
+			if (joint->constraint && (joint->bodyA == record.get() || joint->bodyB == record.get()))
+				joint->constraint->ResetWarmStart();
+		world.updateSingleAabb(&body);
+		++recoveredBodies;
+	}
+}
+
+void PhysicsWorld::Impl::WriteBackPoses()
+{
+	bodyOrder.clear();
+	for (auto& record : bodies)
+		if (record->inWorld)
+			bodyOrder.push_back(record.get());
+	std::stable_sort(bodyOrder.begin(), bodyOrder.end(),
+	                 [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+	for (BodyRecord* record : bodyOrder)
+	{
+		SceneObject& object = record->body->GetSceneObject();
+		if (!record->kinematic || record->hasMoveTarget)
+		{
+			const btTransform pose = record->rigidBody->getWorldTransform() * record->comLocal.inverse();
+			object.SetPose(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+		}
+		record->hasMoveTarget = false;
+		record->currentPosition = object.GetPosition();
+		record->currentRotation = object.GetRotation();
+	}
+	for (BodyRecord* record : bodyOrder)
+		record->seenVersion = record->body->GetSceneObject().GetTransformVersion();
+	for (auto& collider : colliders)
+		if (collider->object && collider->inWorld &&
+		    collider->collider->GetSceneObject().GetTransformVersion() != collider->seenVersion)
+			PlaceOwnObject(*collider);
+}
+
+void PhysicsWorld::Impl::CheckJointBreaks()
+{
+	for (auto& record : joints)
+	{
+		if (!record->inWorld || record->broken)
+			continue;
+		const Joint& joint = *record->joint;
+		if (record->constraint->GetForce().length() > joint.breakForce ||
+		    record->constraint->GetTorque().length() > joint.breakTorque)
+			BreakJoint(*record);
+	}
+}
+
+void PhysicsWorld::Impl::RemoveBody(RigidBody& component)
+{
+	auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& r) { return r->body == &component; });
+	if (it == bodies.end())
+		return;
+	BodyRecord& record = **it;
+	if (record.inWorld)
+		RemoveBodyFromWorld(record);
+	for (auto& joint : joints)
+		if (joint->bodyA == &record || joint->bodyB == &record)
+		{
+			RemoveJointFromWorld(*joint);
+			joint->constraint.reset();
+			joint->bodyA = joint->bodyB = nullptr;
+		}
+	for (auto& collider : colliders)
+		if (collider->body == &record)
+		{
+			// Its colliders become scenery or join another body at the next sync.
+			DetachCollider(*collider);
+			collider->body = nullptr;
+			collider->active = false;
+		}
+	PhysicsWorldAccess::Handle(component) = nullptr;
+	PhysicsWorldAccess::World(component) = nullptr;
+	bodies.erase(it);
+}
+
+void PhysicsWorld::Impl::RemoveCollider(Collider& component)
+{
+	auto it =
+	    std::find_if(colliders.begin(), colliders.end(), [&](const auto& r) { return r->collider == &component; });
+	if (it == colliders.end())
+		return;
+	ColliderRecord& record = **it;
+	DetachCollider(record);
+	BodyRecord* body = record.body;
+	record.active = false;
+	record.body = nullptr;
+	// The body's compound must stop pointing at this shape before it goes.
+	if (body != nullptr && body->rigidBody)
+		RebuildBodyShape(*body);
+	PhysicsWorldAccess::Handle(component) = nullptr;
+	PhysicsWorldAccess::World(component) = nullptr;
+	colliders.erase(it);
+}
+
+void PhysicsWorld::Impl::RemoveJoint(Joint& component)
+{
+	auto it = std::find_if(joints.begin(), joints.end(), [&](const auto& r) { return r->joint == &component; });
+	if (it == joints.end())
+		return;
+	RemoveJointFromWorld(**it);
+	PhysicsWorldAccess::Handle(component) = nullptr;
+	PhysicsWorldAccess::World(component) = nullptr;
+	joints.erase(it);
+}
+
+// --- PhysicsWorld --------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Scene& scene, PhysicsSettings settings)
+    : m_settings(settings), m_impl(std::make_unique<Impl>(*this, scene))
+{
+	// Components that exist before the world joins it now.
+	for (RigidBody* body : scene.FindComponents<RigidBody>(true))
+		Add(*body);
+	for (Collider* collider : scene.FindComponents<Collider>(true))
+		Add(*collider);
+	for (Joint* joint : scene.FindComponents<Joint>(true))
+		Add(*joint);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.GetSystem<PhysicsWorld>(); }
+
+void PhysicsWorld::Add(RigidBody& body)
+{
+	if (PhysicsWorldAccess::World(body) != nullptr)
+		return;
+	auto record = std::make_unique<BodyRecord>();
+	record->body = &body;
+	record->ref = Ref<RigidBody>(body);
+	record->serial = m_impl->nextSerial++;
+	PhysicsWorldAccess::Handle(body) = record.get();
+	PhysicsWorldAccess::World(body) = this;
+	record->currentPosition = record->previousPosition = body.GetSceneObject().GetPosition();
+	record->currentRotation = record->previousRotation = body.GetSceneObject().GetRotation();
+	m_impl->bodies.push_back(std::move(record));
+}
+
+void PhysicsWorld::Add(Collider& collider)
+{
+	if (PhysicsWorldAccess::World(collider) != nullptr)
+		return;
+	auto record = std::make_unique<ColliderRecord>();
+	record->collider = &collider;
+	record->ref = Ref<Collider>(collider);
+	record->serial = m_impl->nextSerial++;
+	PhysicsWorldAccess::Handle(collider) = record.get();
+	PhysicsWorldAccess::World(collider) = this;
+	m_impl->colliders.push_back(std::move(record));
+}
+
+void PhysicsWorld::Add(Joint& joint)
+{
+	if (PhysicsWorldAccess::World(joint) != nullptr)
+		return;
+	auto record = std::make_unique<JointRecord>();
+	record->joint = &joint;
+	record->ref = Ref<Joint>(joint);
+	record->serial = m_impl->nextSerial++;
+	PhysicsWorldAccess::Handle(joint) = record.get();
+	PhysicsWorldAccess::World(joint) = this;
+	m_impl->joints.push_back(std::move(record));
+}
+
+void PhysicsWorld::OnComponentDestroyed(Component& component)
+{
+	if (auto* body = dynamic_cast<RigidBody*>(&component))
+		m_impl->RemoveBody(*body);
+	else if (auto* collider = dynamic_cast<Collider*>(&component))
+		m_impl->RemoveCollider(*collider);
+	else if (auto* joint = dynamic_cast<Joint*>(&component))
+		m_impl->RemoveJoint(*joint);
+}
+
+void PhysicsWorld::SyncTransforms() { m_impl->SyncAll(); }
+
+void PhysicsWorld::PhysicsStep(float stepSeconds) { m_impl->Step(stepSeconds); }
+
+void PhysicsWorld::AfterPhysics(float interpolationAlpha) { m_impl->interpolationAlpha = Clamp01(interpolationAlpha); }
+
+int PhysicsWorld::GetRecoveredBodyCount() const { return m_impl->recoveredBodies; }
+
+uint64_t PhysicsWorld::GetStepCount() const { return m_impl->steps; }
+
+float PhysicsWorld::GetInterpolationAlpha() const { return m_impl->interpolationAlpha; }
+
+void InstallPhysics(Engine& engine, PhysicsSettings settings)
+{
+	engine.AddSystemSetup(
+	    [settings](Scene& scene)
+	    {
+		    if (PhysicsWorld::Find(scene) == nullptr)
+			    scene.AddSystem<PhysicsWorld>(scene, settings);
+	    });
+}
+
+} // namespace eng

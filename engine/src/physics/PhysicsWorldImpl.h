@@ -1,0 +1,126 @@
+#pragma once
+
+#include "physics/ContactTracker.h"
+#include "physics/DriveSolver.h"
+#include "physics/PhysicsRecords.h"
+
+#include "eng/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace eng::physics
+{
+
+/// Bullet's world with the single solver substep made callable, so the
+/// physics step can run a fixed number of substeps of exactly step / n.
+class SteppedWorld final : public btDiscreteDynamicsWorld
+{
+public:
+	using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+	void BeginStep(btScalar stepSeconds)
+	{
+		saveKinematicState(stepSeconds);
+		applyGravity();
+	}
+	void Substep(btScalar seconds) { internalSingleStepSimulation(seconds); }
+};
+
+/// Pairs whose layers do not collide never reach the narrow phase, and no
+/// contact response (CCD sweeps included) happens between them.
+class LayerDispatcher final : public btCollisionDispatcher
+{
+public:
+	using btCollisionDispatcher::btCollisionDispatcher;
+	bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+	bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+};
+
+/// Broadphase filter on the game's layer matrix (Bullet's own group bits
+/// are left at their defaults).
+class LayerFilter final : public btOverlapFilterCallback
+{
+public:
+	bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+/// Whether two collision objects may touch: at least one side moves, they
+/// are not parts of one body, and their layers collide.
+bool MayTouch(const btCollisionObject& a, const btCollisionObject& b);
+/// Whether two shapes (compound children or whole shapes) may touch by layer.
+bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);
+
+/// The collider a contact or hit on a collision object stands for; child is
+/// the compound child index (ignored for objects with a single collider).
+ColliderRecord* ResolveCollider(const btCollisionObject& object, int child);
+
+} // namespace eng::physics
+
+namespace eng
+{
+
+struct PhysicsWorld::Impl
+{
+	Impl(PhysicsWorld& owner, Scene& scene);
+	~Impl();
+
+	PhysicsWorld& owner;
+	Scene& scene;
+
+	btDefaultCollisionConfiguration configuration;
+	physics::LayerDispatcher dispatcher{&configuration};
+	btDbvtBroadphase broadphase;
+	physics::DriveSolver solver;
+	physics::LayerFilter filter;
+	physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+	std::vector<std::unique_ptr<physics::BodyRecord>> bodies;
+	std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;
+	std::vector<std::unique_ptr<physics::JointRecord>> joints;
+	/// Bodies parents first, for writing poses back.
+	std::vector<physics::BodyRecord*> bodyOrder;
+	uint64_t nextSerial = 1;
+	/// Shapes replaced during a sync, kept until nothing can point at them.
+	std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
+	std::vector<std::unique_ptr<btTriangleIndexVertexArray>> retiredMeshes;
+	std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;
+	std::array<uint32_t, cLayerCount> layerMatrix{};
+	physics::ContactTracker contacts;
+	int recoveredBodies = 0;
+	uint64_t steps = 0;
+	float interpolationAlpha = 1.0f;
+
+	// --- Sync (PhysicsSync.cpp) ----------------------------------------------------
+	void SyncAll();
+	void SyncLayerMatrix();
+	void SyncCollider(physics::ColliderRecord& record);
+	void SyncBody(physics::BodyRecord& record);
+	void SyncJoint(physics::JointRecord& record);
+	void RebuildBodyShape(physics::BodyRecord& record);
+	void AddBodyToWorld(physics::BodyRecord& record);
+	void RemoveBodyFromWorld(physics::BodyRecord& record);
+	void RemoveJointFromWorld(physics::JointRecord& record);
+	void DetachCollider(physics::ColliderRecord& record);
+	void PlaceOwnObject(physics::ColliderRecord& record);
+	void RefilterPairs(btCollisionObject& object);
+	void UpdateBodyLayers(physics::BodyRecord& record);
+	/// Destroys a joint component (breaking it) and drops its constraint.
+	void BreakJoint(physics::JointRecord& record);
+
+	// --- Step (PhysicsWorld.cpp) ----------------------------------------------------
+	void Step(float stepSeconds);
+	void ApplyPushes(physics::BodyRecord& record);
+	void RecoverLostBodies();
+	void WriteBackPoses();
+	void CheckJointBreaks();
+
+	// --- Removal ------------------------------------------------------------------------
+	void RemoveBody(RigidBody& body);
+	void RemoveCollider(Collider& collider);
+	void RemoveJoint(Joint& joint);
+};
+
+} // namespace eng
