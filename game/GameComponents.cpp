@@ -3,11 +3,13 @@
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
+#include "camera/RegisterCameraComponents.h"
 #include "core/CointainerManager.h"
 #include "core/EnemyManager.h"
 #include "control/RegisterControlComponents.h"
 #include "core/GameManager.h"
 #include "damage/RK_Dismemberment.h"
+#include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
 #include "motion/RegisterMotionComponents.h"
@@ -135,6 +137,8 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
 	RegisterDamage(registry);
+	RegisterCameraComponents(registry);
+	RegisterEffectsComponents(registry);
 }
 
 } // namespace Rukkus

@@ -1,0 +1,86 @@
+#include "RK_Camera.h"
+
+#include "body/RK_Dependencies.h"
+#include "body/RK_State.h"
+#include "control/RK_Controller.h"
+#include "input/RK_Inputs.h"
+
+#include "eng/Engine.h"
+#include "eng/SceneObject.h"
+
+namespace Rukkus
+{
+
+void RK_Camera::OnStart()
+{
+	if (followCamera == nullptr)
+		followCamera = eng::Camera::GetMain(GetScene());
+	if (eng::Camera* camera = followCamera.Get())
+	{
+		cameraStartOffset = camera->GetSceneObject().GetPosition();
+		rotation = camera->GetSceneObject().GetRotation();
+	}
+}
+
+void RK_Camera::OnUpdate()
+{
+	RK_Dependencies* hub = dependencies.Get();
+	const RK_Inputs* inputs = hub != nullptr ? hub->inputs.Get() : nullptr;
+	if (inputs == nullptr)
+		return;
+	const float turn = eng::Engine::Current().GetTime().deltaTime * rotateSensitivity;
+	currentX += inputs->mouse_Inputs.x * turn;
+	// Vertical pointer motion sets the reach height while reaching, so it must
+	// not tilt the view at the same time.
+	const RK_Controller* controller = hub->controller.Get();
+	const bool reaching = controller != nullptr && (controller->reachingLeft || controller->reachingRight);
+	if (!reaching)
+		currentY += inputs->mouse_Inputs.y * turn;
+	currentY = eng::Clamp(currentY, minAngle, maxAngle);
+}
+
+void RK_Camera::OnFixedUpdate()
+{
+	const RK_Dependencies* hub = dependencies.Get();
+	const RK_State* state = hub != nullptr ? hub->state.Get() : nullptr;
+	if (state != nullptr && !state->isAlive)
+		return;
+
+	const eng::Time& time = eng::Engine::Current().GetTime();
+	delta_followSpeed = followSpeed * time.fixedDeltaTime;
+	const float fraction = eng::Clamp01(delta_followSpeed);
+
+	stabilizing.frequency = stabilizeFrequency;
+	if (stabilizer != nullptr && stabilizeTarget != nullptr)
+		stabilizer->SetPosition(stabilizing.Step(time.time, stabilizeTarget->GetPosition()));
+
+	eng::Camera* camera = followCamera.Get();
+	if (camera == nullptr || followPoint == nullptr)
+		return;
+	if (cameraRotation)
+		Orbit(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
+	else
+		FollowFixedAngle(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
+}
+
+void RK_Camera::Orbit(eng::SceneObject& camera, eng::Vec3 target, float fraction)
+{
+	const float pitch = offset >= 0.0f ? currentY : -currentY;
+	rotation = eng::Quat::Euler(pitch, currentX, 0.0f);
+	distanceOffset = eng::Vec3{0.0f, 0.0f, offset};
+	const eng::Vec3 goal = target + rotation * distanceOffset;
+	smoothedPosition = eng::Lerp(camera.GetPosition(), goal, fraction);
+	camera.SetPosition(smoothedPosition);
+	camera.SetRotation(eng::Quat::LookRotation(target - smoothedPosition, eng::Vec3::Up()));
+}
+
+void RK_Camera::FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, float fraction)
+{
+	const eng::Vec3 now = camera.GetPosition();
+	followVectors.x = followX ? eng::Lerp(now.x, target.x + cameraStartOffset.x, fraction) : cameraStartOffset.x;
+	followVectors.y = followY ? eng::Lerp(now.y, target.y + cameraStartOffset.y, fraction) : cameraStartOffset.y;
+	followVectors.z = followZ ? eng::Lerp(now.z, target.z + offset, fraction) : offset;
+	camera.SetPosition(followVectors);
+}
+
+} // namespace Rukkus

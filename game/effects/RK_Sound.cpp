@@ -1,0 +1,49 @@
+#include "RK_Sound.h"
+
+#include "core/CointainerManager.h"
+
+#include "eng/Engine.h"
+#include "eng/SoundEmitter.h"
+#include "eng/Template.h"
+
+namespace Rukkus
+{
+
+void RK_Sound::OnStart()
+{
+	if (audioContainer == nullptr)
+		audioContainer = CointainerManager::GetInstance()->audioContainer;
+}
+
+void RK_Sound::PlayAudio()
+{
+	if (!soundSource)
+		return;
+	eng::SceneObject& copy =
+	    GetScene().Instantiate(*soundSource, soundPoint, eng::Quat::Identity(), audioContainer.Get());
+	eng::SoundEmitter* emitter = copy.GetComponentInChildren<eng::SoundEmitter>();
+	if (emitter == nullptr)
+		return;
+	emitter->clip = soundToPlay;
+	if (soundToPlay != nullptr)
+		emitter->Play();
+}
+
+void RK_Sound::PlayAt(const eng::AudioClipRef& clip, eng::Vec3 point)
+{
+	if (!soundSource)
+		return;
+	soundToPlay = clip;
+	soundPoint = point;
+	PlayAudio();
+}
+
+eng::AudioClipRef RK_Sound::PickClip(const std::vector<eng::AudioClipRef>& clips)
+{
+	if (clips.empty())
+		return nullptr;
+	const int last = static_cast<int>(clips.size()) - 1;
+	return clips[static_cast<size_t>(eng::Engine::Current().GetRandom().Range(0, last))];
+}
+
+} // namespace Rukkus
