@@ -73,6 +73,8 @@ public:
 	int GetActiveSceneIndex() const;
 	const SceneList& GetSceneList() const { return m_scenes; }
 	const std::string& GetLastError() const { return m_lastError; }
+	/// How many loads bad data has stopped so far.
+	int GetFailedLoadCount() const { return m_failedLoads; }
 
 	/// Advances background loads and builds what waits for the end of the
 	/// frame. The engine's frame loop calls it after the late updates.
@@ -87,6 +89,7 @@ private:
 	SceneLoader& m_loader;
 	SceneList m_scenes;
 	std::string m_lastError;
+	int m_failedLoads = 0;
 	struct Pending
 	{
 		SceneEntry entry;

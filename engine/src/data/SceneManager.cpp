@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace eng
 {
@@ -68,7 +67,7 @@ int SceneManager::GetActiveSceneIndex() const { return m_engine.GetScene().GetBu
 void SceneManager::Fail(std::string message)
 {
 	m_lastError = std::move(message);
-	std::fprintf(stderr, "error: %s\n", m_lastError.c_str());
+	++m_failedLoads;
 }
 
 bool SceneManager::LoadScene(std::string_view name) { return Load(m_scenes.Find(name), name); }

@@ -1,5 +1,8 @@
 #include "DataTestComponents.h"
 
+#include "eng/Engine.h"
+#include "eng/SceneManager.h"
+
 #include <nlohmann/json.hpp>
 
 namespace datatest
@@ -27,7 +30,27 @@ void RegisterDataTestComponents(eng::ComponentRegistry& registry)
 	    .Field("weights", &Probe::weights);
 	registry.Register<Hunter>("Hunter").Inherits<Probe>().Field("range", &Hunter::range);
 	registry.Register<Marker>("Marker").Field("id", &Marker::id);
+	registry.Register<Recorder>("Recorder")
+	    .Field("loadScene", &Recorder::loadScene)
+	    .Field("loadAtFrame", &Recorder::loadAtFrame);
 	registry.Register<Painter>("Painter").Field("paint", &Painter::paint).Field("clip", &Painter::clip);
+}
+
+void Recorder::OnUpdate()
+{
+	eng::Engine& engine = GetScene().GetEngine();
+	const eng::Input& input = engine.GetInput();
+	const float now = engine.GetTime().time;
+	if (input.GetKeyDown(eng::EKey::W))
+		wDownTimes.push_back(now);
+	if (input.GetKeyUp(eng::EKey::W))
+		wUpTimes.push_back(now);
+	if (input.GetKey(eng::EKey::MouseLeft))
+		++framesWithMouseLeftHeld;
+	mouseTotal += input.GetMouseDelta();
+	scrollTotal += input.GetScroll();
+	if (frames++ == loadAtFrame)
+		eng::SceneManager::Current().LoadScene(loadScene);
 }
 
 } // namespace datatest

@@ -75,6 +75,22 @@ struct Painter : eng::Component
 	ClipRef clip;
 };
 
+/// Records what the game sees of the devices, frame by frame, and may ask
+/// for a scene load on a given frame.
+struct Recorder : eng::Component
+{
+	std::string loadScene;
+	int loadAtFrame = -1;
+
+	int frames = 0;
+	std::vector<float> wDownTimes; ///< game time of the frames where W went down
+	std::vector<float> wUpTimes;
+	int framesWithMouseLeftHeld = 0;
+	eng::Vec2 mouseTotal;
+	float scrollTotal = 0.0f;
+	void OnUpdate() override;
+};
+
 void RegisterDataTestComponents(eng::ComponentRegistry& registry);
 
 } // namespace datatest

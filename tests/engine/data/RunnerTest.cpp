@@ -1,0 +1,271 @@
+#include "eng/Runner.h"
+
+#include "DataTestComponents.h"
+
+#include "eng/Engine.h"
+#include "eng/InputScript.h"
+#include "eng/Scene.h"
+#include "eng/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+/// A runner over the test data folder with the test components, whose end
+/// hook copies the recorder before the engine goes.
+class RunnerTest : public ::testing::Test
+{
+protected:
+	RunnerTest()
+	{
+		datatest::RegisterDataTestComponents(m_runner.GetRegistry());
+		m_runner.AddEndHook(
+		    [this](eng::RunContext& context)
+		    {
+			    if (auto* recorder = context.engine.GetScene().FindComponent<datatest::Recorder>())
+				    m_recorded = *recorder;
+			    m_seed = context.engine.GetSettings().seed;
+			    m_lastFrameTime = context.engine.GetTime().unscaledTime;
+			    return std::string();
+		    });
+	}
+
+	int Run(std::vector<std::string> args)
+	{
+		args.insert(args.begin(), {"--prefs", ::testing::TempDir() + "rk_runner_prefs.json"});
+		m_out.str("");
+		m_err.str("");
+		return m_runner.Run(args, m_out, m_err);
+	}
+
+	std::string WriteScript(const std::string& text)
+	{
+		const std::string path = ::testing::TempDir() + "rk_runner_input.txt";
+		std::ofstream(path) << text;
+		return path;
+	}
+
+	struct Recorded
+	{
+		int frames = 0;
+		std::vector<float> wDownTimes, wUpTimes;
+		int framesWithMouseLeftHeld = 0;
+		eng::Vec2 mouseTotal;
+		float scrollTotal = 0.0f;
+		Recorded& operator=(const datatest::Recorder& r)
+		{
+			frames = r.frames;
+			wDownTimes = r.wDownTimes;
+			wUpTimes = r.wUpTimes;
+			framesWithMouseLeftHeld = r.framesWithMouseLeftHeld;
+			mouseTotal = r.mouseTotal;
+			scrollTotal = r.scrollTotal;
+			return *this;
+		}
+	};
+
+	eng::Runner m_runner{RK_TEST_DATA_DIR};
+	std::ostringstream m_out;
+	std::ostringstream m_err;
+	Recorded m_recorded;
+	uint64_t m_seed = 0;
+	float m_lastFrameTime = 0.0f;
+};
+
+TEST_F(RunnerTest, RunsHeadlessAtAFixedFrameDuration)
+{
+	ASSERT_EQ(Run({"--headless", "--scene", "Replay", "--seconds", "1", "--frame-dt", "0.01", "--seed", "42"}), 0)
+	    << m_err.str();
+	EXPECT_EQ(m_recorded.frames, 100);
+	EXPECT_NEAR(m_lastFrameTime, 1.0f, 1e-4f);
+	EXPECT_EQ(m_seed, 42u);
+	// The default frame is 1/60 s.
+	ASSERT_EQ(Run({"--headless", "--scene", "Replay", "--seconds", "2"}), 0) << m_err.str();
+	EXPECT_EQ(m_recorded.frames, 120);
+}
+
+TEST_F(RunnerTest, ReplaysAnInputScriptInGameTime)
+{
+	const std::string script = WriteScript("# walk forward, click, look about\n"
+	                                       "\n"
+	                                       "0.5 down W\n"
+	                                       "1.0 up W\n"
+	                                       "1.0 down MouseLeft\n"
+	                                       "1.25 up MouseLeft\n"
+	                                       "1.5 move 30 -10\n"
+	                                       "1.5 move 5 0\n"
+	                                       "1.75 scroll -2\n"
+	                                       "  1.9   down w   \n"
+	                                       "1.9 up W\n");
+	ASSERT_EQ(Run({"--headless", "--scene", "Replay", "--seconds", "2", "--input", script}), 0) << m_err.str();
+	// A key pressed at t shows on the frame whose time reaches t.
+	ASSERT_EQ(m_recorded.wDownTimes.size(), 2u);
+	EXPECT_NEAR(m_recorded.wDownTimes[0], 0.5f, 1e-4f);
+	EXPECT_NEAR(m_recorded.wUpTimes[0], 1.0f, 1e-4f);
+	// Down and up before the same frame still make one press and one release.
+	EXPECT_NEAR(m_recorded.wDownTimes[1], 1.9f, 1.0f / 60.0f);
+	ASSERT_EQ(m_recorded.wUpTimes.size(), 2u);
+	EXPECT_EQ(m_recorded.framesWithMouseLeftHeld, 15);
+	EXPECT_EQ(m_recorded.mouseTotal, eng::Vec2(35, -10));
+	EXPECT_EQ(m_recorded.scrollTotal, -2.0f);
+}
+
+struct FailCase
+{
+	const char* label;
+	std::vector<std::string> args;
+	int exitCode;
+	const char* message;
+};
+
+class RunnerFailures : public RunnerTest, public ::testing::WithParamInterface<FailCase>
+{
+};
+
+TEST_P(RunnerFailures, ExitNonZeroWithAClearMessage)
+{
+	const FailCase& c = GetParam();
+	std::vector<std::string> args = c.args;
+	for (std::string& arg : args)
+		if (arg == "SCRIPT")
+			arg = WriteScript("0 down W\n0.5 press W\n");
+	EXPECT_EQ(Run(args), c.exitCode);
+	EXPECT_NE(m_err.str().find(c.message), std::string::npos) << m_err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerFailures,
+    ::testing::Values(
+        FailCase{"UnknownOption", {"--headless", "--fast"}, 2, "unknown option '--fast'"},
+        FailCase{"MissingValue", {"--headless", "--scene"}, 2, "--scene needs a value"},
+        FailCase{"BadSeconds", {"--headless", "--seconds", "ten"}, 2, "--seconds needs a number"},
+        FailCase{"ZeroFrame", {"--headless", "--frame-dt", "0"}, 2, "--frame-dt needs a frame duration"},
+        FailCase{"NegativeSeed", {"--headless", "--seed", "-1"}, 2, "--seed needs a whole number"},
+        FailCase{"NoWindow", {"--scene", "First"}, 2, "no window"},
+        FailCase{"UnknownScene", {"--headless", "--scene", "Moon"}, 1, "no scene 'Moon' in the scene list"},
+        FailCase{"BadSceneData",
+                 {"--headless", "--scene", "Bad"},
+                 1,
+                 "scenes/BadField.json: object 'Arena/Post', component 'Marker', field 'id'"},
+        FailCase{"BadSceneLoadedByTheGame", {"--headless", "--scene", "Doomed"}, 1, "scenes/BadField.json"},
+        FailCase{"MissingDataFolder",
+                 {"--headless", "--data", "/nonexistent"},
+                 1,
+                 "/nonexistent/scenes.json: cannot open the file"},
+        FailCase{"MissingScript",
+                 {"--headless", "--input", "/nonexistent.txt"},
+                 1,
+                 "/nonexistent.txt: cannot open the file"},
+        FailCase{"BadScriptLine",
+                 {"--headless", "--input", "SCRIPT"},
+                 1,
+                 "rk_runner_input.txt:2: expected down, up, move or scroll"}),
+    [](const ::testing::TestParamInfo<FailCase>& param) { return param.param.label; });
+
+TEST_F(RunnerTest, TheAppAddsOptionsAndHooks)
+{
+	std::string trace;
+	bool bench = false;
+	int startCalls = 0;
+	int frameCalls = 0;
+	m_runner.AddOption("--trace", "FILE.csv", "write a trace",
+	                   [&](std::string_view value)
+	                   {
+		                   trace = value;
+		                   return value.ends_with(".csv") ? std::string() : std::string("needs a .csv file");
+	                   });
+	m_runner.AddOption("--bench", "", "measure",
+	                   [&](std::string_view)
+	                   {
+		                   bench = true;
+		                   return std::string();
+	                   });
+	m_runner.AddStartHook(
+	    [&](eng::RunContext& context)
+	    {
+		    ++startCalls;
+		    EXPECT_EQ(context.scenes.GetActiveSceneName(), "Replay");
+		    return std::string();
+	    });
+	m_runner.AddFrameHook([&](eng::RunContext&) { ++frameCalls; });
+
+	ASSERT_EQ(Run({"--trace", "out.csv", "--bench", "--headless", "--scene", "Replay", "--seconds", "0.5"}), 0)
+	    << m_err.str();
+	EXPECT_EQ(trace, "out.csv");
+	EXPECT_TRUE(bench);
+	EXPECT_EQ(startCalls, 1);
+	EXPECT_EQ(frameCalls, 30);
+	EXPECT_EQ(Run({"--headless", "--trace", "out.txt"}), 2);
+	EXPECT_NE(m_err.str().find("--trace out.txt: needs a .csv file"), std::string::npos) << m_err.str();
+	EXPECT_NE(m_out.str().size(), 1u);
+	EXPECT_EQ(Run({"--help"}), 0);
+	EXPECT_NE(m_out.str().find("--trace FILE.csv"), std::string::npos);
+}
+
+TEST_F(RunnerTest, TheWindowedModeGetsTheSetUpRun)
+{
+	int windowedFrames = 0;
+	m_runner.SetWindowedMode(
+	    [&](eng::RunContext& context)
+	    {
+		    while (windowedFrames < 3 && context.StepFrame(1.0f / 30.0f))
+			    ++windowedFrames;
+		    return 0;
+	    });
+	ASSERT_EQ(Run({"--scene", "Replay"}), 0) << m_err.str();
+	EXPECT_EQ(windowedFrames, 3);
+	EXPECT_EQ(m_recorded.frames, 3);
+}
+
+TEST(InputScript, MalformedLinesNameTheirLine)
+{
+	struct Case
+	{
+		const char* text;
+		const char* message;
+	};
+	const Case cases[] = {
+	    {"0 down Banana", "s.txt:1: unknown key 'Banana'"},
+	    {"# fine\nsoon down W", "s.txt:2: expected a time in seconds, not 'soon'"},
+	    {"1 down W\n0.5 up W", "s.txt:2: time 0.5 comes before the line above"},
+	    {"-1 down W", "s.txt:1: expected a time"},
+	    {"0 down", "s.txt:1: expected 'TIME down KEY'"},
+	    {"0 up W W", "s.txt:1: expected 'TIME up KEY'"},
+	    {"0 move 1", "s.txt:1: expected 'TIME move DX DY'"},
+	    {"0 move 1 x", "s.txt:1: expected 'TIME move DX DY'"},
+	    {"0 scroll", "s.txt:1: expected 'TIME scroll DY'"},
+	    {"\n\n0 jump", "s.txt:3: expected down, up, move or scroll"},
+	};
+	for (const Case& c : cases)
+	{
+		eng::InputScript script;
+		std::string error;
+		EXPECT_FALSE(script.Parse(c.text, "s.txt", error)) << c.text;
+		EXPECT_NE(error.find(c.message), std::string::npos) << error;
+	}
+	eng::InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("0 down 7\n0 down Space\n0 down LeftShift\n0 down LeftCtrl\n0 down Escape\n"
+	                         "0 down MouseRight\n",
+	                         "s.txt", error))
+	    << error;
+	EXPECT_EQ(script.GetEvents().size(), 6u);
+}
+
+#ifdef RK_GAME_BINARY
+TEST(GameBinary, RunsHeadlessAndRefusesBadOptions)
+{
+	const std::string binary = RK_GAME_BINARY;
+	const std::string prefs = " --prefs " + ::testing::TempDir() + "rk_binary_prefs.json";
+	EXPECT_EQ(std::system((binary + " --headless --scene Empty --seconds 1" + prefs + " 2>/dev/null").c_str()), 0);
+	const int refused = std::system((binary + " --headless --frame-dt 0" + prefs + " 2>/dev/null").c_str());
+	EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 2);
+}
+#endif
+
+} // namespace
