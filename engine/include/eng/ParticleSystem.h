@@ -23,7 +23,7 @@ struct ParticleRayHit
 
 /// Casts the segment from..to against the scene's colliders on the layers.
 using ParticleRaycast =
-	std::function<std::optional<ParticleRayHit>(Scene& scene, Vec3 from, Vec3 to, LayerMask layers)>;
+    std::function<std::optional<ParticleRayHit>(Scene& scene, Vec3 from, Vec3 to, LayerMask layers)>;
 
 /// One particle hitting something, as reported after the frame's simulation.
 struct ParticleCollisionEvent

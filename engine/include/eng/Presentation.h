@@ -29,7 +29,7 @@ class Presentation
 public:
 	/// Opens the window (and audio); nullptr with the reason on failure.
 	static std::unique_ptr<Presentation> Create(Engine& engine, const PresentationSettings& settings,
-												std::string& outError);
+	                                            std::string& outError);
 	~Presentation();
 	Presentation(const Presentation&) = delete;
 	Presentation& operator=(const Presentation&) = delete;

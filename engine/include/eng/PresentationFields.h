@@ -24,23 +24,19 @@ namespace eng
 /// Reads a material given inline in data (see above).
 bool DecodeMaterial(const Json& value, Material& out, FieldReader& reader);
 
-template <>
-struct FieldCodec<MaterialRef>
+template <> struct FieldCodec<MaterialRef>
 {
 	static bool Decode(const Json& value, MaterialRef& out, FieldReader& reader);
 };
-template <>
-struct FieldCodec<ShapePart>
+template <> struct FieldCodec<ShapePart>
 {
 	static bool Decode(const Json& value, ShapePart& out, FieldReader& reader);
 };
-template <>
-struct FieldCodec<UiBinding>
+template <> struct FieldCodec<UiBinding>
 {
 	static bool Decode(const Json& value, UiBinding& out, FieldReader& reader);
 };
-template <>
-struct FieldCodec<UiAnimationState>
+template <> struct FieldCodec<UiAnimationState>
 {
 	static bool Decode(const Json& value, UiAnimationState& out, FieldReader& reader);
 };

@@ -9,7 +9,6 @@
 namespace eng
 {
 
-
 /// A value handed to a bound operation: from the binding's own argument in
 /// the scene data, or else the control's value (a toggle's state, a slider's
 /// value; nothing for a button).
@@ -45,13 +44,14 @@ public:
 
 	static void Register(std::string name, Action action);
 	/// Registers an operation of the first component T on the target object.
-	template <class T>
-	static void Register(std::string name, std::function<void(T&, const UiValue&)> call)
+	template <class T> static void Register(std::string name, std::function<void(T&, const UiValue&)> call)
 	{
-		Register(std::move(name), [call](SceneObject& target, const UiValue& argument) {
-			if (T* component = target.template GetComponent<T>())
-				call(*component, argument);
-		});
+		Register(std::move(name),
+		         [call](SceneObject& target, const UiValue& argument)
+		         {
+			         if (T* component = target.template GetComponent<T>())
+				         call(*component, argument);
+		         });
 	}
 	static bool IsRegistered(std::string_view name);
 	/// Runs a binding with the control's value when the binding has none;

@@ -34,7 +34,7 @@ public:
 
 private:
 	void Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale, bool worldCanvas,
-			  Vec2 screen);
+	          Vec2 screen);
 	void RoutePointers();
 
 	Scene* m_scene;

@@ -1,11 +1,13 @@
 #include "eng/Presentation.h"
 
+#include "audio/OpenAlBackend.h"
+#include "render/gl/GlRenderer.h"
+
 #include "eng/Engine.h"
 #include "eng/RenderSystem.h"
 #include "eng/Screenshot.h"
+#include "eng/SoundEmitter.h"
 #include "eng/UiSystem.h"
-
-#include "render/gl/GlRenderer.h"
 
 #include <SDL.h>
 
@@ -16,12 +18,16 @@ namespace eng
 
 void InstallPresentationSystems(Engine& engine)
 {
-	engine.AddSystemSetup([](Scene& scene) {
-		if (scene.GetSystem<UiSystem>() == nullptr)
-			scene.AddSystem<UiSystem>(scene);
-		if (scene.GetSystem<RenderSystem>() == nullptr)
-			scene.AddSystem<RenderSystem>(scene);
-	});
+	engine.AddSystemSetup(
+	    [](Scene& scene)
+	    {
+		    if (scene.GetSystem<UiSystem>() == nullptr)
+			    scene.AddSystem<UiSystem>(scene);
+		    if (scene.GetSystem<AudioSystem>() == nullptr)
+			    scene.AddSystem<AudioSystem>(scene);
+		    if (scene.GetSystem<RenderSystem>() == nullptr)
+			    scene.AddSystem<RenderSystem>(scene);
+	    });
 }
 
 struct Presentation::Impl
@@ -29,12 +35,13 @@ struct Presentation::Impl
 	Engine* engine = nullptr;
 	std::unique_ptr<Window> window;
 	std::unique_ptr<gl::GlRenderer> renderer;
+	std::unique_ptr<OpenAlBackend> audio;
 };
 
 Presentation::Presentation(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const PresentationSettings& settings,
-												   std::string& outError)
+                                                   std::string& outError)
 {
 	auto impl = std::make_unique<Impl>();
 	impl->engine = &engine;
@@ -49,6 +56,14 @@ std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const Present
 		return nullptr;
 	}
 	RenderSystem::SetBackend(impl->renderer.get());
+	if (settings.audio)
+	{
+		std::string audioError;
+		impl->audio = OpenAlBackend::Open(audioError);
+		if (impl->audio == nullptr)
+			std::fprintf(stderr, "audio: %s; the game runs silently\n", audioError.c_str());
+		AudioBackend::SetCurrent(impl->audio.get());
+	}
 	InstallPresentationSystems(engine);
 	return std::unique_ptr<Presentation>(new Presentation(std::move(impl)));
 }
@@ -57,6 +72,8 @@ Presentation::~Presentation()
 {
 	if (RenderSystem::GetBackend() == m_impl->renderer.get())
 		RenderSystem::SetBackend(nullptr);
+	if (AudioBackend::GetCurrent() == m_impl->audio.get())
+		AudioBackend::SetCurrent(nullptr);
 }
 
 bool Presentation::PumpEvents() { return m_impl->window->PumpEvents(m_impl->engine->GetInput()); }
@@ -85,7 +102,8 @@ int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOpt
 		if (!fixed)
 		{
 			const uint64_t now = SDL_GetPerformanceCounter();
-			dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+			dt = static_cast<float>(static_cast<double>(now - last) /
+			                        static_cast<double>(SDL_GetPerformanceFrequency()));
 			last = now;
 		}
 		engine.RunFrame(dt);

@@ -9,8 +9,7 @@ namespace
 {
 
 /// Reads key into out when present; false after a failure.
-template <class T>
-bool Optional(const Json& object, const char* key, T& out, FieldReader& reader)
+template <class T> bool Optional(const Json& object, const char* key, T& out, FieldReader& reader)
 {
 	const auto it = object.find(key);
 	return it == object.end() || FieldCodec<T>::Decode(*it, out, reader);
@@ -41,17 +40,17 @@ bool CheckKeys(const Json& value, std::initializer_list<const char*> keys, Field
 bool DecodeMaterial(const Json& value, Material& out, FieldReader& reader)
 {
 	if (!RequireObject(value, "a material", reader) ||
-		!CheckKeys(value,
-				   {"name", "color", "pattern", "patternColor", "patternScale", "smoothness", "emission", "unlit"},
-				   reader))
+	    !CheckKeys(value,
+	               {"name", "color", "pattern", "patternColor", "patternScale", "smoothness", "emission", "unlit"},
+	               reader))
 		return false;
 	Material m;
 	std::string pattern = "None";
 	if (!Optional(value, "name", m.name, reader) || !Optional(value, "color", m.color, reader) ||
-		!Optional(value, "pattern", pattern, reader) || !Optional(value, "patternColor", m.patternColor, reader) ||
-		!Optional(value, "patternScale", m.patternScale, reader) ||
-		!Optional(value, "smoothness", m.smoothness, reader) || !Optional(value, "emission", m.emission, reader) ||
-		!Optional(value, "unlit", m.unlit, reader))
+	    !Optional(value, "pattern", pattern, reader) || !Optional(value, "patternColor", m.patternColor, reader) ||
+	    !Optional(value, "patternScale", m.patternScale, reader) ||
+	    !Optional(value, "smoothness", m.smoothness, reader) || !Optional(value, "emission", m.emission, reader) ||
+	    !Optional(value, "unlit", m.unlit, reader))
 		return false;
 	const auto parsed = PatternFromName(pattern);
 	if (!parsed)
@@ -84,12 +83,12 @@ bool FieldCodec<MaterialRef>::Decode(const Json& value, MaterialRef& out, FieldR
 bool FieldCodec<ShapePart>::Decode(const Json& value, ShapePart& out, FieldReader& reader)
 {
 	if (!RequireObject(value, "a shape", reader) ||
-		!CheckKeys(value, {"shape", "size", "position", "rotation", "color"}, reader))
+	    !CheckKeys(value, {"shape", "size", "position", "rotation", "color"}, reader))
 		return false;
 	ShapePart part;
 	std::string shape = "Box";
 	if (!Optional(value, "shape", shape, reader) || !Optional(value, "size", part.size, reader) ||
-		!Optional(value, "position", part.position, reader) || !Optional(value, "rotation", part.rotation, reader))
+	    !Optional(value, "position", part.position, reader) || !Optional(value, "rotation", part.rotation, reader))
 		return false;
 	const auto parsed = ShapeFromName(shape);
 	if (!parsed)

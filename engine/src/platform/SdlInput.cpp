@@ -14,19 +14,32 @@ std::optional<EKey> KeyFromScancode(SDL_Scancode scancode)
 		return static_cast<EKey>(static_cast<int>(EKey::F1) + (scancode - SDL_SCANCODE_F1));
 	switch (scancode)
 	{
-	case SDL_SCANCODE_0: return EKey::Num0;
-	case SDL_SCANCODE_SPACE: return EKey::Space;
-	case SDL_SCANCODE_LSHIFT: return EKey::LeftShift;
-	case SDL_SCANCODE_LCTRL: return EKey::LeftCtrl;
-	case SDL_SCANCODE_ESCAPE: return EKey::Escape;
-	case SDL_SCANCODE_RETURN: return EKey::Return;
-	case SDL_SCANCODE_TAB: return EKey::Tab;
-	case SDL_SCANCODE_BACKSPACE: return EKey::Backspace;
-	case SDL_SCANCODE_UP: return EKey::Up;
-	case SDL_SCANCODE_DOWN: return EKey::Down;
-	case SDL_SCANCODE_LEFT: return EKey::Left;
-	case SDL_SCANCODE_RIGHT: return EKey::Right;
-	default: return std::nullopt;
+	case SDL_SCANCODE_0:
+		return EKey::Num0;
+	case SDL_SCANCODE_SPACE:
+		return EKey::Space;
+	case SDL_SCANCODE_LSHIFT:
+		return EKey::LeftShift;
+	case SDL_SCANCODE_LCTRL:
+		return EKey::LeftCtrl;
+	case SDL_SCANCODE_ESCAPE:
+		return EKey::Escape;
+	case SDL_SCANCODE_RETURN:
+		return EKey::Return;
+	case SDL_SCANCODE_TAB:
+		return EKey::Tab;
+	case SDL_SCANCODE_BACKSPACE:
+		return EKey::Backspace;
+	case SDL_SCANCODE_UP:
+		return EKey::Up;
+	case SDL_SCANCODE_DOWN:
+		return EKey::Down;
+	case SDL_SCANCODE_LEFT:
+		return EKey::Left;
+	case SDL_SCANCODE_RIGHT:
+		return EKey::Right;
+	default:
+		return std::nullopt;
 	}
 }
 
@@ -42,7 +55,8 @@ SdlInputTranslator::EResult SdlInputTranslator::Translate(const SDL_Event& event
 {
 	switch (event.type)
 	{
-	case SDL_QUIT: return EResult::Quit;
+	case SDL_QUIT:
+		return EResult::Quit;
 	case SDL_WINDOWEVENT:
 		if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
 		{
@@ -113,7 +127,8 @@ SdlInputTranslator::EResult SdlInputTranslator::Translate(const SDL_Event& event
 			m_fingers.erase(event.tfinger.fingerId);
 		return EResult::None;
 	}
-	default: return EResult::None;
+	default:
+		return EResult::None;
 	}
 }
 

@@ -1,9 +1,9 @@
 #include "eng/Window.h"
 
+#include "platform/SdlInput.h"
+
 #include "eng/Input.h"
 #include "eng/Screen.h"
-
-#include "platform/SdlInput.h"
 
 #include <SDL.h>
 
@@ -57,7 +57,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 		flags |= SDL_WINDOW_RESIZABLE;
 	auto impl = std::make_unique<Impl>();
 	impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-									settings.width, settings.height, flags);
+	                                settings.width, settings.height, flags);
 	if (impl->window == nullptr)
 	{
 		outError = std::string("cannot open a window: ") + SDL_GetError();
@@ -109,10 +109,17 @@ bool Window::PumpEvents(Input& input)
 		SDL_GetWindowSize(m_impl->window, &width, &height);
 		switch (m_impl->translator.Translate(event, input, static_cast<float>(height)))
 		{
-		case SdlInputTranslator::EResult::Quit: keepRunning = false; break;
-		case SdlInputTranslator::EResult::ReleaseCapture: PointerCapture::Set(false); break;
-		case SdlInputTranslator::EResult::Resized: Screen::SetSize(GetDrawableSize()); break;
-		case SdlInputTranslator::EResult::None: break;
+		case SdlInputTranslator::EResult::Quit:
+			keepRunning = false;
+			break;
+		case SdlInputTranslator::EResult::ReleaseCapture:
+			PointerCapture::Set(false);
+			break;
+		case SdlInputTranslator::EResult::Resized:
+			Screen::SetSize(GetDrawableSize());
+			break;
+		case SdlInputTranslator::EResult::None:
+			break;
 		}
 	}
 	return keepRunning;

@@ -70,7 +70,7 @@ std::array<float, 4> Mat4::TransformHomogeneous(Vec3 p) const
 	std::array<float, 4> r{};
 	for (int row = 0; row < 4; ++row)
 		r[static_cast<size_t>(row)] =
-			(*this)(row, 0) * p.x + (*this)(row, 1) * p.y + (*this)(row, 2) * p.z + (*this)(row, 3);
+		    (*this)(row, 0) * p.x + (*this)(row, 1) * p.y + (*this)(row, 2) * p.z + (*this)(row, 3);
 	return r;
 }
 
@@ -84,8 +84,8 @@ Vec3 Mat4::TransformPoint(Vec3 p) const
 Vec3 Mat4::TransformDirection(Vec3 d) const
 {
 	return {(*this)(0, 0) * d.x + (*this)(0, 1) * d.y + (*this)(0, 2) * d.z,
-			(*this)(1, 0) * d.x + (*this)(1, 1) * d.y + (*this)(1, 2) * d.z,
-			(*this)(2, 0) * d.x + (*this)(2, 1) * d.y + (*this)(2, 2) * d.z};
+	        (*this)(1, 0) * d.x + (*this)(1, 1) * d.y + (*this)(1, 2) * d.z,
+	        (*this)(2, 0) * d.x + (*this)(2, 1) * d.y + (*this)(2, 2) * d.z};
 }
 
 } // namespace eng

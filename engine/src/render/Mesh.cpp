@@ -22,7 +22,7 @@ class Builder
 {
 public:
 	Builder(MeshData& mesh, const ShapePart& part)
-		: m_mesh(mesh), m_rotation(Quat::Euler(part.rotation)), m_position(part.position)
+	    : m_mesh(mesh), m_rotation(Quat::Euler(part.rotation)), m_position(part.position)
 	{
 		if (part.hasColor)
 			m_color = Color{part.color.r, part.color.g, part.color.b, 1.0f};
@@ -32,10 +32,12 @@ public:
 	{
 		const Vec3 p = m_rotation * position + m_position;
 		m_mesh.vertices.push_back({p, (m_rotation * normal).Normalized(), m_color});
-		m_mesh.boundsMin = m_first ? p : Vec3{std::min(p.x, m_mesh.boundsMin.x), std::min(p.y, m_mesh.boundsMin.y),
-											   std::min(p.z, m_mesh.boundsMin.z)};
-		m_mesh.boundsMax = m_first ? p : Vec3{std::max(p.x, m_mesh.boundsMax.x), std::max(p.y, m_mesh.boundsMax.y),
-											   std::max(p.z, m_mesh.boundsMax.z)};
+		m_mesh.boundsMin = m_first ? p
+		                           : Vec3{std::min(p.x, m_mesh.boundsMin.x), std::min(p.y, m_mesh.boundsMin.y),
+		                                  std::min(p.z, m_mesh.boundsMin.z)};
+		m_mesh.boundsMax = m_first ? p
+		                           : Vec3{std::max(p.x, m_mesh.boundsMax.x), std::max(p.y, m_mesh.boundsMax.y),
+		                                  std::max(p.z, m_mesh.boundsMax.z)};
 		m_first = false;
 		m_mesh.boundingRadius = std::max(m_mesh.boundingRadius, p.Length());
 		return static_cast<uint32_t>(m_mesh.vertices.size() - 1);
@@ -95,8 +97,7 @@ public:
 
 	/// cAround + 1 vertices around the y axis (the seam repeated); normal(cos,
 	/// sin) gives each vertex's normal from its angle.
-	template <class NormalFn>
-	uint32_t Ring(float y, float rx, float rz, NormalFn normal)
+	template <class NormalFn> uint32_t Ring(float y, float rx, float rz, NormalFn normal)
 	{
 		const uint32_t first = static_cast<uint32_t>(m_mesh.vertices.size());
 		for (int s = 0; s <= cAround; ++s)
@@ -120,7 +121,7 @@ private:
 void Box(Builder& b, Vec3 h)
 {
 	const Vec3 c[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
-					   {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
+	                   {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
 	// Each face listed counter-clockwise as seen from outside in the world's frame.
 	b.Flat({c[0], c[3], c[2], c[1]}); // back (-z)
 	b.Flat({c[4], c[5], c[6], c[7]}); // front (+z)
@@ -155,9 +156,10 @@ void Round(Builder& b, Vec3 r, float halfCylinder)
 			const float c = std::cos(phi);
 			const float offset = half == 0 ? halfCylinder : -halfCylinder;
 			// Ellipsoid normal: the gradient of its implicit equation.
-			const uint32_t ring = b.Ring(r.y * c + offset, r.x * s, r.z * s, [&](float cs, float sn) {
-				return Vec3{s * cs / r.x, c / r.y, s * sn / r.z};
-			});
+			const uint32_t ring = b.Ring(r.y * c + offset, r.x * s, r.z * s,
+			                             [&](float cs, float sn) {
+				                             return Vec3{s * cs / r.x, c / r.y, s * sn / r.z};
+			                             });
 			if (rings++ == 0)
 				first = ring;
 		}
@@ -206,25 +208,35 @@ void AppendShape(MeshData& mesh, const ShapePart& part)
 	const Vec3 h = part.size * 0.5f;
 	switch (part.shape)
 	{
-	case EShape::Box: Box(b, h); break;
-	case EShape::Wedge: Wedge(b, h); break;
-	case EShape::Sphere: Round(b, h, 0.0f); break;
+	case EShape::Box:
+		Box(b, h);
+		break;
+	case EShape::Wedge:
+		Wedge(b, h);
+		break;
+	case EShape::Sphere:
+		Round(b, h, 0.0f);
+		break;
 	case EShape::Capsule:
 	{
 		const float radius = h.x;
 		Round(b, {radius, radius, radius}, std::max(h.y - radius, 0.0f));
 		break;
 	}
-	case EShape::Cylinder: Cylinder(b, h, h.y); break;
-	case EShape::Cone: Cone(b, h, h.y); break;
+	case EShape::Cylinder:
+		Cylinder(b, h, h.y);
+		break;
+	case EShape::Cone:
+		Cone(b, h, h.y);
+		break;
 	}
 	if (!firstShape)
 	{
 		// The builder tracked this shape's bounds only; merge with the earlier ones.
 		mesh.boundsMin = {std::min(savedMin.x, mesh.boundsMin.x), std::min(savedMin.y, mesh.boundsMin.y),
-						  std::min(savedMin.z, mesh.boundsMin.z)};
+		                  std::min(savedMin.z, mesh.boundsMin.z)};
 		mesh.boundsMax = {std::max(savedMax.x, mesh.boundsMax.x), std::max(savedMax.y, mesh.boundsMax.y),
-						  std::max(savedMax.z, mesh.boundsMax.z)};
+		                  std::max(savedMax.z, mesh.boundsMax.z)};
 	}
 }
 

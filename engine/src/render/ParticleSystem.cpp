@@ -173,8 +173,8 @@ void ParticleSystem::Simulate(float dt)
 			}
 		p.position = next;
 	}
-	const auto end = std::remove_if(m_particles.begin(), m_particles.end(),
-									[](const Particle& p) { return p.age >= p.lifetime; });
+	const auto end =
+	    std::remove_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.age >= p.lifetime; });
 	s_totalParticles -= static_cast<int>(m_particles.end() - end);
 	m_particles.erase(end, m_particles.end());
 }
@@ -188,7 +188,8 @@ void ParticleSystem::DispatchCollisions()
 			hitObjects.push_back(event.other);
 	const Ref<SceneObject> self(GetSceneObject());
 	// Handlers may add components or destroy things: walk copies of Refs.
-	const auto notify = [](SceneObject& target, SceneObject& argument) {
+	const auto notify = [](SceneObject& target, SceneObject& argument)
+	{
 		std::vector<Ref<Component>> components;
 		for (const auto& component : target.GetAllComponents())
 			components.emplace_back(component.get());

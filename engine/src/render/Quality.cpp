@@ -10,9 +10,9 @@ namespace
 {
 
 constexpr std::array<QualityPreset, Quality::cLevelCount> cPresets{{
-	{1024, 1, 300},
-	{2048, 4, 1200},
-	{4096, 8, 4000},
+    {1024, 1, 300},
+    {2048, 4, 1200},
+    {4096, 8, 4000},
 }};
 
 int s_level = 1;

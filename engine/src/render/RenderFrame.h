@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/UiDrawList.h"
+
 #include "eng/Material.h"
 #include "eng/Matrix.h"
 #include "eng/Mesh.h"
-
-#include "ui/UiDrawList.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "eng/RenderSystem.h"
 
+#include "render/RenderFrame.h"
+
 #include "eng/Camera.h"
 #include "eng/Light.h"
 #include "eng/LineRenderer.h"
@@ -7,8 +9,6 @@
 #include "eng/ParticleSystem.h"
 #include "eng/Screen.h"
 #include "eng/UiSystem.h"
-
-#include "render/RenderFrame.h"
 
 namespace eng
 {
@@ -90,7 +90,7 @@ void RenderSystem::Gather(RenderFrame& frame) const
 		{
 			frame.sunDirection = light->GetSceneObject().Forward();
 			frame.sunColor = {light->color.r * light->intensity, light->color.g * light->intensity,
-							  light->color.b * light->intensity, 1.0f};
+			                  light->color.b * light->intensity, 1.0f};
 			frame.sunShadows = light->castShadows;
 			frame.shadowRange = light->shadowRange;
 			break;
@@ -107,7 +107,7 @@ void RenderSystem::Gather(RenderFrame& frame) const
 		item.model = Mat4::FromPose(object.GetPosition(), object.GetRotation(), scale);
 		const auto inverse = [](float s) { return std::abs(s) > 1e-8f ? 1.0f / s : 0.0f; };
 		item.normalMatrix =
-			Mat4::FromPose({}, object.GetRotation(), {inverse(scale.x), inverse(scale.y), inverse(scale.z)});
+		    Mat4::FromPose({}, object.GetRotation(), {inverse(scale.x), inverse(scale.y), inverse(scale.z)});
 		item.material = renderer->material != nullptr ? *renderer->material : DefaultMaterial();
 		item.castShadows = renderer->castShadows;
 		frame.meshes.push_back(std::move(item));

@@ -1,8 +1,8 @@
 #include "eng/HealthBar.h"
 
-#include "eng/Engine.h"
-
 #include "ui/UiDrawList.h"
+
+#include "eng/Engine.h"
 
 namespace eng
 {
@@ -46,7 +46,8 @@ void HealthBar::Draw(std::vector<UiDrawCommand>& out) const
 {
 	const UiRect& r = GetRect();
 	const float rounding = r.Size().y * 0.4f;
-	const auto bar = [&](float fill, Color color) {
+	const auto bar = [&](float fill, Color color)
+	{
 		UiDrawCommand c;
 		c.min = r.min;
 		c.max = {Lerp(r.min.x, r.max.x, Clamp01(fill)), r.max.y};
@@ -60,8 +61,8 @@ void HealthBar::Draw(std::vector<UiDrawCommand>& out) const
 	const float fill = GetFill();
 	const float t = Clamp01((fill - 0.2f) / 0.3f);
 	if (fill > 0.0f)
-		bar(fill, {Lerp(lowColor.r, fillColor.r, t), Lerp(lowColor.g, fillColor.g, t),
-				   Lerp(lowColor.b, fillColor.b, t), 1.0f});
+		bar(fill, {Lerp(lowColor.r, fillColor.r, t), Lerp(lowColor.g, fillColor.g, t), Lerp(lowColor.b, fillColor.b, t),
+		           1.0f});
 }
 
 } // namespace eng

@@ -28,7 +28,7 @@ bool UiActions::Invoke(const UiBinding& binding, const UiValue& controlValue)
 	if (it == Actions().end() || target == nullptr)
 	{
 		std::fprintf(stderr, "ui: binding to '%s' skipped: %s\n", binding.action.c_str(),
-					 target == nullptr ? "its target is gone" : "no such action");
+		             target == nullptr ? "its target is gone" : "no such action");
 		return false;
 	}
 	// Copy: the action may register others or destroy the target.

@@ -1,9 +1,9 @@
 #include "eng/UiControls.h"
 
+#include "ui/UiDrawList.h"
+
 #include "eng/Scene.h"
 #include "eng/UiPanel.h"
-
-#include "ui/UiDrawList.h"
 
 namespace eng
 {
@@ -136,8 +136,8 @@ void Toggle::Draw(std::vector<UiDrawCommand>& out) const
 	if (isOn)
 	{
 		const float inset = box * 0.22f;
-		out.push_back(Rect({boxRect.min + Vec2{inset, inset}, boxRect.max - Vec2{inset, inset}}, UiPalette::cAccent,
-						   5.0f * s));
+		out.push_back(
+		    Rect({boxRect.min + Vec2{inset, inset}, boxRect.max - Vec2{inset, inset}}, UiPalette::cAccent, 5.0f * s));
 	}
 	out.push_back(Text({r.min + Vec2{box * 1.3f, 0.0f}, r.max}, text, fontSize * s, UiPalette::cText, {0.0f, 0.5f}));
 }

@@ -1,10 +1,10 @@
 #include "eng/UiSystem.h"
 
+#include "ui/UiDrawList.h"
+
 #include "eng/Camera.h"
 #include "eng/Engine.h"
 #include "eng/Screen.h"
-
-#include "ui/UiDrawList.h"
 
 namespace eng
 {
@@ -40,7 +40,8 @@ void UiSystem::Layout(Vec2 screenSize)
 		Walk(*root, screen, 1.0f, true, scale, false, screenSize);
 }
 
-void UiSystem::Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale, bool worldCanvas, Vec2 screen)
+void UiSystem::Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale,
+                    bool worldCanvas, Vec2 screen)
 {
 	if (!object.IsActiveSelf())
 		return;
@@ -60,8 +61,8 @@ void UiSystem::Walk(SceneObject& object, const UiRect& parent, float alpha, bool
 	{
 		if (!e->enabled)
 			continue;
-		Vec2 pivotPoint = parent.min + Vec2{parent.Size().x * e->anchor.x, parent.Size().y * e->anchor.y} +
-						  e->position * scale;
+		Vec2 pivotPoint =
+		    parent.min + Vec2{parent.Size().x * e->anchor.x, parent.Size().y * e->anchor.y} + e->position * scale;
 		if (worldCanvas)
 		{
 			const Camera* camera = Camera::GetMain(*m_scene);

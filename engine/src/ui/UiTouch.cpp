@@ -1,8 +1,8 @@
 #include "eng/UiTouch.h"
 
-#include "eng/UiControls.h"
-
 #include "ui/UiDrawList.h"
+
+#include "eng/UiControls.h"
 
 namespace eng
 {

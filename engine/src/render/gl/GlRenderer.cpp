@@ -1,8 +1,8 @@
 #include "render/gl/GlRenderer.h"
 
-#include "eng/Quality.h"
-
 #include "render/gl/GlShaders.h"
+
+#include "eng/Quality.h"
 
 #include <imgui/backends/imgui_impl_opengl3.h>
 #include <imgui/imgui.h>
@@ -21,8 +21,8 @@ namespace
 // Large enough that text stays crisp when scaled up on big screens.
 constexpr float cFontPixels = 48.0f;
 constexpr const char* cFontFiles[] = {
-	"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-	"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 
 void SetMatrix(GLint location, const Mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m.data()); }
@@ -130,19 +130,19 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const MeshDa
 	glBindVertexArray(gpu.vao);
 	glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
 	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
-				 mesh->vertices.data(), GL_STATIC_DRAW);
+	             mesh->vertices.data(), GL_STATIC_DRAW);
 	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
 	glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
-				 mesh->indices.data(), GL_STATIC_DRAW);
+	             mesh->indices.data(), GL_STATIC_DRAW);
 	glEnableVertexAttribArray(0);
 	glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-						  reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+	                      reinterpret_cast<void*>(offsetof(MeshVertex, position)));
 	glEnableVertexAttribArray(1);
 	glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-						  reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+	                      reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
 	glEnableVertexAttribArray(2);
 	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-						  reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+	                      reinterpret_cast<void*>(offsetof(MeshVertex, color)));
 	glBindVertexArray(0);
 	return m_meshes[mesh.get()] = gpu;
 }
@@ -181,7 +181,7 @@ void GlRenderer::EnsureTargets(int width, int height)
 		glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, width, height);
 		glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
 		glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width,
-										 height);
+		                                 height);
 		glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo);
 		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
 		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
@@ -198,7 +198,7 @@ void GlRenderer::EnsureTargets(int width, int height)
 		}
 		glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
 		glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, preset.shadowMapSize, preset.shadowMapSize, 0,
-					 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+		             GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -228,7 +228,7 @@ Mat4 GlRenderer::ShadowMatrix(const RenderFrame& frame) const
 	focus = rotation * local;
 	const float distance = 100.0f;
 	return Mat4::Orthographic(range, range, 1.0f, 2.0f * distance) *
-		   Mat4::InverseOfPose(focus - sun * distance, rotation);
+	       Mat4::InverseOfPose(focus - sun * distance, rotation);
 }
 
 void GlRenderer::DrawShadows(const RenderFrame& frame, const Mat4& lightViewProjection)
@@ -311,7 +311,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProjection
 }
 
 void GlRenderer::DrawQuads(const std::vector<RenderFrame::QuadVertex>& vertices, const Mat4& viewProjection,
-						   bool additive)
+                           bool additive)
 {
 	if (vertices.empty())
 		return;
@@ -320,7 +320,7 @@ void GlRenderer::DrawQuads(const std::vector<RenderFrame::QuadVertex>& vertices,
 	glBindVertexArray(m_quadVao);
 	glBindBuffer(GL_ARRAY_BUFFER, m_quadVbo);
 	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(RenderFrame::QuadVertex)),
-				 vertices.data(), GL_STREAM_DRAW);
+	             vertices.data(), GL_STREAM_DRAW);
 	glEnable(GL_BLEND);
 	glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 	glDepthMask(GL_FALSE);
@@ -440,7 +440,7 @@ std::vector<unsigned char> GlRenderer::ReadPixels(int& outWidth, int& outHeight)
 	std::vector<unsigned char> flipped(pixels.size());
 	for (int y = 0; y < outHeight; ++y)
 		std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(outHeight - 1 - y)), row,
-					flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+		            flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
 	for (size_t i = 3; i < flipped.size(); i += 4)
 		flipped[i] = 255;
 	return flipped;

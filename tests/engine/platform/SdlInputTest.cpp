@@ -1,0 +1,114 @@
+#include "platform/SdlInput.h"
+
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace
+{
+
+constexpr float cHeight = 720.0f;
+
+SDL_Event Key(SDL_Scancode code, bool down, int repeat = 0)
+{
+	SDL_Event e{};
+	e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+	e.key.keysym.scancode = code;
+	e.key.repeat = static_cast<Uint8>(repeat);
+	return e;
+}
+
+SDL_Event Button(bool down, int x, int y)
+{
+	SDL_Event e{};
+	e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+	e.button.button = SDL_BUTTON_LEFT;
+	e.button.x = x;
+	e.button.y = y;
+	return e;
+}
+
+SDL_Event Motion(int x, int y, int dx, int dy)
+{
+	SDL_Event e{};
+	e.type = SDL_MOUSEMOTION;
+	e.motion.x = x;
+	e.motion.y = y;
+	e.motion.xrel = dx;
+	e.motion.yrel = dy;
+	return e;
+}
+
+} // namespace
+
+// SDL events go through the same device layer as input scripts; the game
+// sees held keys and this frame's edges.
+TEST(SdlInput, KeysReachInputWithHeldAndPressedThisFrame)
+{
+	support::TestEngine t;
+	SdlInputTranslator sdl;
+	Input& input = t.GetInput();
+	sdl.Translate(Key(SDL_SCANCODE_W, true), input, cHeight);
+	t.Step();
+	EXPECT_TRUE(input.GetKey(EKey::W));
+	EXPECT_TRUE(input.GetKeyDown(EKey::W));
+	sdl.Translate(Key(SDL_SCANCODE_W, true, 1), input, cHeight); // auto-repeat is not a new press
+	t.Step();
+	EXPECT_TRUE(input.GetKey(EKey::W));
+	EXPECT_FALSE(input.GetKeyDown(EKey::W));
+	sdl.Translate(Key(SDL_SCANCODE_W, false), input, cHeight);
+	t.Step();
+	EXPECT_FALSE(input.GetKey(EKey::W));
+	EXPECT_TRUE(input.GetKeyUp(EKey::W));
+
+	// Keys of the mapping: digits, space, shift.
+	for (auto [code, key] :
+	     {std::pair{SDL_SCANCODE_0, EKey::Num0}, std::pair{SDL_SCANCODE_7, EKey::Num7},
+	      std::pair{SDL_SCANCODE_SPACE, EKey::Space}, std::pair{SDL_SCANCODE_LSHIFT, EKey::LeftShift}})
+		EXPECT_EQ(KeyFromScancode(code), key);
+	EXPECT_FALSE(KeyFromScancode(SDL_SCANCODE_F12).has_value());
+}
+
+TEST(SdlInput, MouseMovesWithYUpAndTheLeftButtonIsFingerZero)
+{
+	support::TestEngine t;
+	SdlInputTranslator sdl;
+	Input& input = t.GetInput();
+	sdl.Translate(Motion(100, 700, 5, -8), input, cHeight); // moved right and up the screen
+	sdl.Translate(Button(true, 100, 700), input, cHeight);
+	t.Step();
+	EXPECT_EQ(input.GetMouseDelta(), Vec2(5, 8));
+	EXPECT_EQ(input.GetMousePosition(), Vec2(100, 20));
+	EXPECT_TRUE(input.GetKeyDown(EKey::MouseLeft));
+	ASSERT_EQ(input.GetTouches().size(), 1u);
+	EXPECT_EQ(input.GetTouches()[0].id, 0);
+	EXPECT_TRUE(input.GetTouches()[0].began);
+	sdl.Translate(Motion(112, 700, 12, 0), input, cHeight); // dragging while held
+	t.Step();
+	EXPECT_EQ(input.GetTouches()[0].delta, Vec2(12, 0));
+	EXPECT_EQ(input.GetMouseDelta(), Vec2(12, 0));
+	t.Step();
+	EXPECT_EQ(input.GetMouseDelta(), Vec2());
+}
+
+TEST(SdlInput, FocusLossReleasesEverythingAndEscapeFreesThePointer)
+{
+	support::TestEngine t;
+	SdlInputTranslator sdl;
+	Input& input = t.GetInput();
+	sdl.Translate(Key(SDL_SCANCODE_D, true), input, cHeight);
+	sdl.Translate(Button(true, 10, 10), input, cHeight);
+	t.Step();
+	SDL_Event focus{};
+	focus.type = SDL_WINDOWEVENT;
+	focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+	EXPECT_EQ(sdl.Translate(focus, input, cHeight), SdlInputTranslator::EResult::ReleaseCapture);
+	t.Step();
+	EXPECT_FALSE(input.GetKey(EKey::D));
+	EXPECT_FALSE(input.GetKey(EKey::MouseLeft));
+	EXPECT_TRUE(input.GetTouches().empty() || input.GetTouches()[0].ended);
+	EXPECT_EQ(sdl.Translate(Key(SDL_SCANCODE_ESCAPE, true), input, cHeight),
+	          SdlInputTranslator::EResult::ReleaseCapture);
+}
