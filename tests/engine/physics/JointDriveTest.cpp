@@ -124,3 +124,50 @@ TEST(JointDrive, ChainSettlesWithinHalfASecondAfterAShove)
 	EXPECT_LT(MaxAngleBetween(rest, Rotations(chain)), 0.5f);
 	EXPECT_LT(MaxAngularSpeed(chain), 0.05f);
 }
+
+namespace
+{
+
+struct TargetCase
+{
+	const char* name;
+	Vec3 targetEuler;
+	bool underKinematicParent; ///< knee: the thigh above is held still
+	Vec3 expectedDirection;    ///< where the hanging segment points once there
+};
+
+class JointTarget : public testing::TestWithParam<TargetCase>
+{
+};
+
+} // namespace
+
+TEST_P(JointTarget, TurnsAHangingSegmentTheWayPosesAreWritten)
+{
+	const TargetCase& c = GetParam();
+	support::PhysicsTestContext context;
+	RigidBody* parent = nullptr;
+	if (c.underKinematicParent)
+	{
+		parent = &context.CreateCapsule({0, 1.2f, 0}, 0.06f, 0.4f, 8);
+		parent->isKinematic = true;
+	}
+	Segment segment = AddSegment(context, parent, {0, 1, 0}, Vec3::Down(), 0.4f, 4, 30000, 1000);
+	segment.joint->axis = {1, 0, 0};
+	segment.joint->secondaryAxis = {0, 1, 0};
+	context.Step();
+	segment.joint->targetRotation = Quat::Euler(c.targetEuler);
+	context.Simulate(1.5f);
+
+	const Vec3 direction = segment.body->GetRotation() * Vec3::Down();
+	EXPECT_LT(AngleDegrees(direction, c.expectedDirection), 2.0f)
+	    << "points at " << direction.x << ", " << direction.y << ", " << direction.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, JointTarget,
+                         testing::Values(
+                             // Rx(-100) turns -y to (0, sin 10°, cos 10°): forward and a little up.
+                             TargetCase{"HipRaisesThighForward", {100, 0, 0}, false, {0, 0.17365f, 0.98481f}},
+                             // Rx(130) turns -y to (0, -cos 130°, -sin 130°): back and up.
+                             TargetCase{"KneeFoldsShinBack", {-130, 0, 0}, true, {0, 0.64279f, -0.76604f}}),
+                         [](const testing::TestParamInfo<TargetCase>& p) { return std::string(p.param.name); });
