@@ -11,6 +11,7 @@
 #include "eng/Runner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,10 +19,16 @@
 namespace
 {
 
+// Windowed-mode options: --screenshot FILE.png and --size WxH.
+eng::PresentationSettings g_window;
+std::string g_screenshot;
+
 int RunInWindow(eng::RunContext& context)
 {
 	std::string error;
-	auto presentation = eng::Presentation::Create(context.engine, {}, error);
+	if (!g_screenshot.empty())
+		g_window.window.vsync = false;
+	auto presentation = eng::Presentation::Create(context.engine, g_window, error);
 	if (!presentation)
 	{
 		std::cerr << "rukkus: cannot open the window: " << error << "\n";
@@ -30,7 +37,10 @@ int RunInWindow(eng::RunContext& context)
 	eng::WindowedRunOptions options;
 	if (context.options.secondsGiven)
 		options.seconds = static_cast<float>(context.options.seconds);
-	return eng::RunWindowed(context.engine, *presentation, options);
+	options.screenshotPath = g_screenshot;
+	options.fixedFrameSeconds = context.options.frameSeconds;
+	return eng::RunWindowed(context.engine, *presentation, options,
+	                        [&context](float frameSeconds) { return context.StepFrame(frameSeconds); });
 }
 
 } // namespace
@@ -49,6 +59,20 @@ int main(int argc, char** argv)
 		    eng::InstallPresentationSystems(engine);
 	    });
 	runner.SetWindowedMode(RunInWindow);
+	runner.AddOption("--screenshot", "FILE.png", "write the screen at the end of --seconds and exit",
+	                 [](std::string_view value)
+	                 {
+		                 g_screenshot = std::string(value);
+		                 return std::string();
+	                 });
+	runner.AddOption("--size", "WxH", "window size in pixels",
+	                 [](std::string_view value)
+	                 {
+		                 const std::string text(value);
+		                 return std::sscanf(text.c_str(), "%dx%d", &g_window.window.width, &g_window.window.height) == 2
+		                            ? std::string()
+		                            : std::string("expected WIDTHxHEIGHT, such as 1280x720");
+	                 });
 	InstallFrameTimeReadout(runner);
 
 	// Until the menus exist the game opens on the sandbox.

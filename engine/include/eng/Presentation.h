@@ -2,6 +2,7 @@
 
 #include "eng/Window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,7 +62,10 @@ struct WindowedRunOptions
 };
 
 /// Runs frames in the window until it closes or the time is up; returns the
-/// process exit code (0 on success).
-int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options);
+/// process exit code (0 on success). step runs one frame of the given
+/// seconds and returns false to stop (the runner's step, which also replays
+/// input scripts); without it the engine's frame is run directly.
+int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options,
+                const std::function<bool(float frameSeconds)>& step = {});
 
 } // namespace eng

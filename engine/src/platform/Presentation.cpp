@@ -92,7 +92,8 @@ void Presentation::Present()
 	m_impl->window->Present();
 }
 
-int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options)
+int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options,
+                const std::function<bool(float frameSeconds)>& step)
 {
 	const bool fixed = !options.screenshotPath.empty() || options.seconds >= 0.0f;
 	uint64_t last = SDL_GetPerformanceCounter();
@@ -106,9 +107,14 @@ int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOpt
 			                        static_cast<double>(SDL_GetPerformanceFrequency()));
 			last = now;
 		}
-		engine.RunFrame(dt);
-		const bool done = options.seconds >= 0.0f && engine.GetTime().time >= options.seconds - 1e-4f;
-		if (done && !options.screenshotPath.empty())
+		bool keepGoing = true;
+		if (step)
+			keepGoing = step(dt);
+		else
+			engine.RunFrame(dt);
+		const bool timeUp = options.seconds >= 0.0f && engine.GetTime().time >= options.seconds - 1e-4f;
+		const bool done = !keepGoing || timeUp;
+		if (timeUp && !options.screenshotPath.empty())
 		{
 			if (!presentation.SaveScreenshot(options.screenshotPath))
 				return 1;
