@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
 	g++ cmake make pkg-config git
 	libbullet-dev libsdl2-dev libopenal-dev libimgui-dev libstb-dev libepoxy-dev
-	nlohmann-json3-dev libgl1-mesa-dri libegl1 xvfb xauth
+	nlohmann-json3-dev libgl1-mesa-dri libegl1 xvfb xauth fonts-dejavu-core
 	libgtest-dev libgmock-dev
 )
 

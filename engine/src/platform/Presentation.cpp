@@ -7,6 +7,7 @@
 #include "eng/RenderSystem.h"
 #include "eng/Screenshot.h"
 #include "eng/SoundEmitter.h"
+#include "eng/Tween.h"
 #include "eng/UiSystem.h"
 
 #include <SDL.h>
