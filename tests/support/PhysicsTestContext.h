@@ -32,6 +32,12 @@ public:
 	eng::RigidBody& CreateSphere(eng::Vec3 position, float radius, float mass = 1.0f, int layer = 0);
 	eng::RigidBody& CreateCapsule(eng::Vec3 position, float radius, float height, float mass = 1.0f, int layer = 0);
 
+	/// A twelve-part figure of capsules (10 kg hips down to 1.5 kg hands)
+	/// jointed with the fighters' drive strengths, parented like a fighter
+	/// under a "Player_Container" node whose kinematic body anchors the hips.
+	/// Returns the container.
+	eng::SceneObject& CreateFigure(eng::Vec3 at);
+
 	/// Runs physics steps (one frame each).
 	void Step(int steps = 1);
 	/// Runs the steps that make up seconds of game time (rounded).

@@ -86,26 +86,50 @@ void RigidBody::MoveRotation(Quat rotation)
 
 Vec3 RigidBody::GetVelocity() const
 {
-	const btRigidBody* body = Simulated(*this);
-	return body != nullptr ? FromBt(body->getLinearVelocity()) : Vec3{};
+	const BodyRecord* record = PhysicsWorldAccess::Record(*this);
+	if (record == nullptr)
+		return {};
+	if (record->hasPendingVelocity || !record->rigidBody)
+		return FromBt(record->pendingVelocity);
+	return FromBt(record->rigidBody->getLinearVelocity());
 }
 
 void RigidBody::SetVelocity(Vec3 velocity)
 {
-	if (btRigidBody* body = Simulated(*this); body != nullptr && !isKinematic)
-		body->setLinearVelocity(ToBt(velocity));
+	BodyRecord* record = PhysicsWorldAccess::Record(*this);
+	if (record == nullptr || isKinematic)
+		return;
+	if (!record->rigidBody)
+	{
+		record->pendingVelocity = ToBt(velocity);
+		record->hasPendingVelocity = true;
+	}
+	else
+		record->rigidBody->setLinearVelocity(ToBt(velocity));
 }
 
 Vec3 RigidBody::GetAngularVelocity() const
 {
-	const btRigidBody* body = Simulated(*this);
-	return body != nullptr ? FromBt(body->getAngularVelocity()) : Vec3{};
+	const BodyRecord* record = PhysicsWorldAccess::Record(*this);
+	if (record == nullptr)
+		return {};
+	if (record->hasPendingVelocity || !record->rigidBody)
+		return FromBt(record->pendingAngularVelocity);
+	return FromBt(record->rigidBody->getAngularVelocity());
 }
 
 void RigidBody::SetAngularVelocity(Vec3 angularVelocity)
 {
-	if (btRigidBody* body = Simulated(*this); body != nullptr && !isKinematic)
-		body->setAngularVelocity(ToBt(angularVelocity));
+	BodyRecord* record = PhysicsWorldAccess::Record(*this);
+	if (record == nullptr || isKinematic)
+		return;
+	if (!record->rigidBody)
+	{
+		record->pendingAngularVelocity = ToBt(angularVelocity);
+		record->hasPendingVelocity = true;
+	}
+	else
+		record->rigidBody->setAngularVelocity(ToBt(angularVelocity));
 }
 
 Vec3 RigidBody::GetPointVelocity(Vec3 worldPoint) const

@@ -86,6 +86,10 @@ struct BodyRecord
 	btVector3 angularImpulse{0, 0, 0};
 	btVector3 velocityChange{0, 0, 0};
 	btVector3 angularVelocityChange{0, 0, 0};
+	/// Velocities set before the Bullet body exists (its first sync).
+	bool hasPendingVelocity = false;
+	btVector3 pendingVelocity{0, 0, 0};
+	btVector3 pendingAngularVelocity{0, 0, 0};
 	bool hasMoveTarget = false;
 	btTransform moveTarget = btTransform::getIdentity();
 

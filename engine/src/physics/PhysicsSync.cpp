@@ -273,7 +273,16 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	btCollisionShape* shape = &record.emptyShape;
 	record.comLocal.setIdentity();
 	record.inertiaPerKg = {0.1f, 0.1f, 0.1f};
-	if (!record.solids.empty())
+	const bool single = record.solids.size() == 1 && record.solids[0]->shape->isConvex();
+	if (single)
+	{
+		// One convex collider is the body's shape itself: cheaper than a
+		// compound, and Bullet sweeps only convex shapes for CCD.
+		shape = record.solids[0]->shape.get();
+		record.comLocal = record.solids[0]->relative;
+		shape->calculateLocalInertia(1, record.inertiaPerKg);
+	}
+	else if (!record.solids.empty())
 	{
 		// Mass follows volume; the body's frame is the principal frame of
 		// the colliders about their common centre of mass.
@@ -302,7 +311,7 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	body.setInterpolationWorldTransform(body.getWorldTransform());
 	if (record.compound)
 		retiredCompounds.push_back(std::move(record.compound));
-	record.compound = record.solids.empty() ? nullptr : std::move(compound);
+	record.compound = record.solids.empty() || single ? nullptr : std::move(compound);
 	record.builtMass = -1.0f;
 	if (record.solids.size() == 1)
 	{
@@ -342,6 +351,12 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 		record.rigidBody->setWorldTransform(ObjectPose(object));
 		record.seenVersion = 0;
 	}
+	if (record.hasPendingVelocity)
+	{
+		record.rigidBody->setLinearVelocity(record.pendingVelocity);
+		record.rigidBody->setAngularVelocity(record.pendingAngularVelocity);
+		record.hasPendingVelocity = false;
+	}
 	btRigidBody& body = *record.rigidBody;
 	if (record.shapeDirty)
 		RebuildBodyShape(record);
@@ -374,10 +389,10 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 	body.setDamping(Damping(component.drag), Damping(component.angularDrag));
 	body.setGravity(component.useGravity && !record.kinematic ? ToBt(owner.GetSettings().gravity) : btVector3(0, 0, 0));
 
-	if (component.collisionDetection == ECollisionDetection::Continuous && record.compound)
+	if (component.collisionDetection == ECollisionDetection::Continuous && !record.solids.empty())
 	{
 		btVector3 lo, hi;
-		record.compound->getAabb(btTransform::getIdentity(), lo, hi);
+		body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
 		const btVector3 half = (hi - lo) * btScalar(0.5);
 		const btScalar radius = std::max(btScalar(0.005), std::min({half.x(), half.y(), half.z()}));
 		body.setCcdMotionThreshold(radius);
@@ -390,9 +405,10 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 	const uint64_t version = object.GetTransformVersion();
 	if (version != record.seenVersion)
 	{
+		// A teleport, kinematic or not: no velocity from the jump (kinematic
+		// bodies that should push on their way use MovePosition).
 		const btTransform pose = ObjectPose(object) * record.comLocal;
-		if (!record.kinematic || record.seenVersion == 0)
-			body.setInterpolationWorldTransform(pose);
+		body.setInterpolationWorldTransform(pose);
 		body.setWorldTransform(pose);
 		record.lastGood = pose;
 		record.seenVersion = version;

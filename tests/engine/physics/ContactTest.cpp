@@ -1,0 +1,188 @@
+// Contact and trigger events after the step: impact speed, begin and end
+// pairing, listeners on the body's object, destruction inside handlers,
+// layers, and fast bodies against thin walls.
+
+#include "eng/Collision.h"
+#include "eng/PhysicsLayers.h"
+#include "support/PhysicsTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace
+{
+
+/// Logs every contact and trigger handler it gets, in order.
+class ContactLog : public Component
+{
+public:
+	std::vector<std::string> events;
+	std::vector<Collision> enters;
+	bool destroyOtherOnEnter = false;
+
+	void OnCollisionEnter(const Collision& c) override
+	{
+		events.push_back("enter");
+		enters.push_back(c);
+		if (destroyOtherOnEnter && c.rigidBody != nullptr)
+			GetScene().Destroy(c.rigidBody->GetSceneObject());
+	}
+	void OnCollisionStay(const Collision&) override { Note("stay"); }
+	void OnCollisionExit(const Collision&) override { events.push_back("exit"); }
+	void OnTriggerEnter(Collider&) override { events.push_back("trigger enter"); }
+	void OnTriggerStay(Collider&) override { Note("trigger stay"); }
+	void OnTriggerExit(Collider&) override { events.push_back("trigger exit"); }
+
+	int Count(const std::string& name) const
+	{
+		int n = 0;
+		for (const std::string& e : events)
+			n += e == name ? 1 : 0;
+		return n;
+	}
+
+private:
+	/// Stays are collapsed so the log reads enter, stay, exit.
+	void Note(const char* name)
+	{
+		if (events.empty() || events.back() != name)
+			events.emplace_back(name);
+	}
+};
+
+} // namespace
+
+TEST(Contact, EnterCarriesTheImpactVelocityAndPairsWithExit)
+{
+	support::PhysicsTestContext context;
+	context.CreateFloor();
+	RigidBody& ball = context.CreateSphere({0, 0.6f, 0}, 0.25f, 2);
+	auto& log = ball.GetSceneObject().AddComponent<ContactLog>();
+	ball.SetVelocity({1, -8, 0});
+	context.Step();
+	const Vec3 before = ball.GetVelocity();
+	context.Simulate(0.3f);
+
+	ASSERT_EQ(log.enters.size(), 1u);
+	const Collision& hit = log.enters[0];
+	// The floor stands still: relative velocity is minus the ball's at
+	// impact, which is up to one step of gravity faster than a step before.
+	EXPECT_NEAR(hit.relativeVelocity.y, -before.y, 0.25f + 9.81f * 0.02f);
+	EXPECT_NEAR(hit.relativeVelocity.x, -before.x, 0.05f);
+	ASSERT_FALSE(hit.contacts.empty());
+	EXPECT_GT(hit.contacts[0].normal.y, 0.99f) << "normal points from the floor to the ball";
+	EXPECT_NEAR(hit.contacts[0].point.y, 0.0f, 0.05f);
+	EXPECT_EQ(hit.rigidBody, nullptr);
+	EXPECT_EQ(hit.layer, 0);
+
+	// Lifting it off ends the contact once.
+	ball.SetPosition({0, 3, 0});
+	ball.SetVelocity({});
+	context.Step(2);
+	EXPECT_EQ(log.Count("enter"), 1);
+	EXPECT_EQ(log.Count("exit"), 1);
+	EXPECT_EQ(log.events.back(), "exit");
+}
+
+TEST(Contact, BodiesHitEachOtherWithTheirRelativeVelocity)
+{
+	support::PhysicsTestContext settings{{Vec3{}, 2, 10}};
+	RigidBody& a = settings.CreateSphere({-1, 1, 0}, 0.2f, 1);
+	RigidBody& b = settings.CreateSphere({1, 1, 0}, 0.2f, 1);
+	auto& logA = a.GetSceneObject().AddComponent<ContactLog>();
+	auto& logB = b.GetSceneObject().AddComponent<ContactLog>();
+	a.SetVelocity({5, 0, 0});
+	b.SetVelocity({-3, 0, 0});
+	settings.Simulate(0.5f);
+	ASSERT_EQ(logA.enters.size(), 1u);
+	ASSERT_EQ(logB.enters.size(), 1u);
+	EXPECT_NEAR(logA.enters[0].relativeVelocity.x, -8.0f, 0.05f);
+	EXPECT_NEAR(logB.enters[0].relativeVelocity.x, 8.0f, 0.05f);
+	EXPECT_EQ(logA.enters[0].rigidBody, &b);
+	EXPECT_EQ(logB.enters[0].collider, logA.enters[0].thisCollider);
+}
+
+TEST(Contact, ListenersOnTheBodyObjectHearChildCollidersAndMayDestroyTheOther)
+{
+	support::PhysicsTestContext context;
+	context.CreateFloor();
+	SceneObject& root = context.GetScene().CreateObject("Fighter");
+	root.SetPosition({0, 0.5f, 0});
+	auto& body = root.AddComponent<RigidBody>();
+	SceneObject& foot = context.GetScene().CreateObject("Foot", &root);
+	foot.SetLocalPosition({0, -0.3f, 0});
+	foot.AddComponent<SphereCollider>().radius = 0.1f;
+	auto& onBody = root.AddComponent<ContactLog>();
+	auto& onFoot = foot.AddComponent<ContactLog>();
+
+	RigidBody& crate = context.CreateBox({0, 3, 0}, {0.3f, 0.3f, 0.3f}, 1);
+	Ref<SceneObject> crateObject = &crate.GetSceneObject();
+	onBody.destroyOtherOnEnter = true;
+	context.Simulate(1.0f);
+
+	EXPECT_GE(onFoot.Count("enter"), 1) << "the foot's own listener hears the floor";
+	EXPECT_GE(onBody.Count("enter"), 1) << "so does the body's object";
+	EXPECT_FALSE(crateObject) << "destroyed inside a handler, at the end of the frame";
+	EXPECT_NEAR(body.GetPosition().y, 0.4f, 0.02f) << "resting on its foot";
+}
+
+TEST(Contact, TriggersReportOverlapsAndPushNothing)
+{
+	support::PhysicsTestContext context;
+	auto& zone = context.CreateStaticBox({0, 0, 0}, {2, 2, 2});
+	zone.isTrigger = true;
+	auto& zoneLog = zone.GetSceneObject().AddComponent<ContactLog>();
+	RigidBody& ball = context.CreateSphere({0, 3, 0}, 0.2f, 1);
+	auto& ballLog = ball.GetSceneObject().AddComponent<ContactLog>();
+	context.Simulate(1.5f);
+	EXPECT_LT(ball.GetPosition().y, -3.0f) << "fell through";
+	EXPECT_EQ(zoneLog.Count("trigger enter"), 1);
+	EXPECT_EQ(zoneLog.Count("trigger exit"), 1);
+	EXPECT_EQ(ballLog.Count("trigger enter"), 1);
+	EXPECT_EQ(ballLog.Count("enter"), 0);
+}
+
+TEST(Contact, DisabledColliderTakesPartInNothing)
+{
+	support::PhysicsTestContext context;
+	auto& floor = context.CreateFloor();
+	auto& log = floor.GetSceneObject().AddComponent<ContactLog>();
+	RigidBody& ball = context.CreateSphere({0, 0.3f, 0}, 0.25f, 1);
+	context.Simulate(0.5f);
+	EXPECT_EQ(log.Count("enter"), 1);
+	floor.enabled = false;
+	context.Simulate(0.5f);
+	EXPECT_LT(ball.GetPosition().y, -0.5f);
+	EXPECT_EQ(log.Count("exit"), 0) << "a disabled collider hears nothing";
+}
+
+TEST(Contact, LayerMatrixAndRunTimeLayerChangesFilterContacts)
+{
+	support::PhysicsTestContext context;
+	const int ground = *Layers::NameToLayer("Ground");
+	const int objects = *Layers::NameToLayer("Objects");
+	context.CreateFloor(0, ground);
+	PhysicsLayers::SetCollision(ground, objects, false);
+	RigidBody& ghost = context.CreateSphere({0, 0.5f, 0}, 0.2f, 1, objects);
+	RigidBody& solid = context.CreateSphere({2, 0.5f, 0}, 0.2f, 1, objects);
+	context.Step();
+	solid.GetSceneObject().layer = 0; // back to "Default", which meets the ground
+	context.Simulate(1.0f);
+	EXPECT_LT(ghost.GetPosition().y, -1.0f);
+	EXPECT_NEAR(solid.GetPosition().y, 0.2f, 0.02f);
+}
+
+TEST(Contact, FastSmallBodyDoesNotPassAThinWall)
+{
+	support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+	context.CreateStaticBox({0, 1, 5}, {4, 4, 0.1f});
+	RigidBody& shell = context.CreateSphere({0, 1, 0}, 0.05f, 1);
+	shell.collisionDetection = ECollisionDetection::Continuous;
+	shell.SetVelocity({0, 0, 60});
+	context.Simulate(0.5f);
+	EXPECT_LT(shell.GetPosition().z, 5.0f);
+}

@@ -1,0 +1,80 @@
+// Ray and sphere casts: closest and all hits, masks, triggers and limits.
+
+#include "support/PhysicsTestContext.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace
+{
+
+struct CastScene
+{
+	support::PhysicsTestContext context;
+	int ground = *Layers::NameToLayer("Ground");
+	int objects = *Layers::NameToLayer("Objects");
+	BoxCollider* floor = &context.CreateFloor(0, ground);
+	RigidBody* crate = &context.CreateBox({0, 2, 0}, {1, 1, 1}, 5, objects);
+	BoxCollider* zone = &context.CreateStaticBox({0, 4, 0}, {2, 1, 2});
+
+	CastScene() { zone->isTrigger = true; }
+};
+
+} // namespace
+
+TEST(Query, RaycastFindsTheClosestHitInTheMaskAndIgnoresTriggers)
+{
+	CastScene s;
+	RaycastHit hit;
+	ASSERT_TRUE(s.context.GetWorld().Raycast({0, 10, 0}, Vec3::Down(), hit));
+	EXPECT_EQ(hit.collider, s.crate->GetComponent<Collider>()) << "the trigger above is skipped";
+	EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+	EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+	EXPECT_GT(hit.normal.y, 0.999f);
+	EXPECT_EQ(hit.rigidBody, s.crate);
+
+	ASSERT_TRUE(s.context.GetWorld().Raycast({0, 10, 0}, Vec3::Down(), hit, 100, LayerMask::Of(s.ground)));
+	EXPECT_EQ(hit.collider, s.floor);
+	EXPECT_FALSE(s.context.GetWorld().Raycast({0, 10, 0}, Vec3::Down(), hit, 7.0f)) << "beyond the limit";
+	EXPECT_FALSE(s.context.GetWorld().Raycast({0, 10, 0}, Vec3::Up(), hit));
+}
+
+TEST(Query, RaycastAllListsEveryHitNearestFirst)
+{
+	CastScene s;
+	const std::vector<RaycastHit> hits = s.context.GetWorld().RaycastAll({0, 10, 0}, Vec3::Down());
+	ASSERT_EQ(hits.size(), 2u);
+	EXPECT_EQ(hits[0].rigidBody, s.crate);
+	EXPECT_EQ(hits[1].collider, s.floor);
+	EXPECT_TRUE(s.context.GetWorld().RaycastAll({0, 10, 0}, Vec3::Down(), 100, LayerMask{}).empty());
+}
+
+TEST(Query, SphereCastProbesTheGroundBelowRespectingTheMask)
+{
+	CastScene s;
+	RaycastHit hit;
+	// The ground probe from the hips: radius 0.2, 1.8 m down, ground only.
+	const LayerMask ground = LayerMask::Of(s.ground);
+	ASSERT_TRUE(s.context.GetWorld().SphereCast({3, 1.5f, 0}, 0.2f, Vec3::Down(), hit, 1.8f, ground));
+	EXPECT_EQ(hit.collider, s.floor);
+	EXPECT_NEAR(hit.distance, 1.3f, 0.01f);
+	EXPECT_FALSE(s.context.GetWorld().SphereCast({3, 2.5f, 0}, 0.2f, Vec3::Down(), hit, 1.8f, ground)) << "too high";
+	// Over the crate, only the ground counts.
+	ASSERT_TRUE(s.context.GetWorld().SphereCast({0, 3.5f, 0}, 0.2f, Vec3::Down(), hit, 5, ground));
+	EXPECT_EQ(hit.collider, s.floor);
+	ASSERT_TRUE(s.context.GetWorld().SphereCast({0, 3.5f, 0}, 0.2f, Vec3::Down(), hit, 5));
+	EXPECT_EQ(hit.rigidBody, s.crate);
+}
+
+TEST(Query, CastsSeeCodeMovesAndDisabledColliders)
+{
+	CastScene s;
+	RaycastHit hit;
+	s.crate->GetSceneObject().SetPosition({5, 2, 0});
+	ASSERT_TRUE(s.context.GetWorld().Raycast({5, 10, 0}, Vec3::Down(), hit));
+	EXPECT_EQ(hit.rigidBody, s.crate);
+	s.crate->GetComponent<Collider>()->enabled = false;
+	ASSERT_TRUE(s.context.GetWorld().Raycast({5, 10, 0}, Vec3::Down(), hit));
+	EXPECT_EQ(hit.collider, s.floor);
+}
