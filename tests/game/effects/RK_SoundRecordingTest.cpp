@@ -1,0 +1,144 @@
+#include "GameComponents.h"
+#include "effects/RK_Sound.h"
+
+#include "eng/AudioDevice.h"
+#include "eng/ComponentRegistry.h"
+#include "eng/Presentation.h"
+#include "eng/PresentationComponents.h"
+#include "eng/SoundEmitter.h"
+#include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+/// The first channel of a 16-bit PCM WAV file, and its sample rate.
+struct Recording
+{
+	int sampleRate = 0;
+	std::vector<int16_t> samples;
+
+	/// Root mean square of the samples in [from, to) seconds.
+	double Rms(double from, double to) const
+	{
+		const auto begin = static_cast<size_t>(from * sampleRate);
+		const auto end = std::min(samples.size(), static_cast<size_t>(to * sampleRate));
+		double sum = 0.0;
+		for (size_t i = begin; i < end; ++i)
+			sum += double(samples[i]) * samples[i];
+		return end > begin ? std::sqrt(sum / double(end - begin)) : 0.0;
+	}
+};
+
+Recording ReadWave(const std::string& path)
+{
+	std::ifstream file(path, std::ios::binary);
+	const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+	auto u16 = [&](size_t at) { return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8; };
+	auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+	Recording out;
+	uint32_t channels = 1;
+	for (size_t at = 12; at + 8 <= bytes.size();)
+	{
+		const std::string id(&bytes[at], 4);
+		const uint32_t size = u32(at + 4);
+		if (id == "fmt ")
+		{
+			channels = u16(at + 10);
+			out.sampleRate = static_cast<int>(u32(at + 12));
+			if (u16(at + 22) != 16)
+				return {};
+		}
+		else if (id == "data")
+		{
+			for (size_t i = at + 8; i + 1 < bytes.size() && i < at + 8 + size; i += 2 * channels)
+				out.samples.push_back(static_cast<int16_t>(u16(i)));
+			break;
+		}
+		at += 8 + size;
+	}
+	return out;
+}
+
+eng::ComponentRegistry& Registry()
+{
+	static eng::ComponentRegistry registry = []
+	{
+		eng::ComponentRegistry r;
+		eng::RegisterPresentationComponents(r);
+		Rukkus::RegisterGameComponents(r);
+		return r;
+	}();
+	return registry;
+}
+
+// OpenAL Soft's wave driver records what the mixer plays, in real time: the
+// frames here keep to the wall clock so the clip is heard whole. About a
+// second of wall time.
+TEST(RK_SoundRecording, FighterSoundComesOutOfTheMixerAndItsEmitterLeaves)
+{
+	const auto dir = std::filesystem::temp_directory_path() / ("rk_sound_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(dir);
+	const std::string wav = (dir / "out.wav").string();
+	const std::string conf = (dir / "alsoft.conf").string();
+	// 16-bit samples keep the file simple to read.
+	std::ofstream(conf) << "[general]\ndrivers=wave\nsample-type=int16\n[wave]\nfile=" << wav << "\n";
+	setenv("ALSOFT_DRIVERS", "wave", 1);
+	setenv("ALSOFT_CONF", conf.c_str(), 1);
+
+	const float silenceSeconds = 0.3f;
+	float clipSeconds = 0.0f;
+	{
+		std::string error;
+		auto device = eng::AudioDevice::Open(error);
+		ASSERT_NE(device, nullptr) << error;
+		support::SceneFixture fixture(Registry(), RK_DATA_DIR, {}); // frames of 1/60 s
+		eng::InstallPresentationSystems(fixture.GetEngine());
+		ASSERT_TRUE(fixture.LoadSceneText(R"({"objects": [
+			{"name": "Audio"},
+			{"name": "Fighter", "components": [{"type": "RK_Sound", "soundSource": "effects/SoundSource.json",
+			  "audioContainer": "Audio", "jumpSounds": ["jump"]}]}]})"))
+		    << fixture.GetError();
+		auto* sound = fixture.Get<Rukkus::RK_Sound>("Fighter");
+		eng::SceneObject* container = fixture.Find("Audio");
+		clipSeconds = sound->jumpSounds[0]->GetDuration();
+
+		const auto start = std::chrono::steady_clock::now();
+		auto runFor = [&](float seconds)
+		{
+			const float end = fixture.GetEngine().GetTime().unscaledTime + seconds;
+			while (fixture.GetEngine().GetTime().unscaledTime < end)
+			{
+				fixture.Step(1);
+				std::this_thread::sleep_until(start +
+				                              std::chrono::duration<float>(fixture.GetEngine().GetTime().unscaledTime));
+			}
+		};
+		runFor(silenceSeconds);
+		sound->PlayAt(Rukkus::RK_Sound::PickClip(sound->jumpSounds), {});
+		runFor(clipSeconds + 0.1f);
+		EXPECT_TRUE(container->GetChildren().empty()) << "the emitter left once its clip ended";
+		runFor(0.1f);
+	} // closing the device finishes the file
+
+	const Recording recording = ReadWave(wav);
+	ASSERT_GT(recording.sampleRate, 0);
+	const double before = recording.Rms(0.0, silenceSeconds - 0.05);
+	const double during = recording.Rms(silenceSeconds, silenceSeconds + clipSeconds);
+	EXPECT_LT(before, 10.0) << "silent until the sound is played";
+	EXPECT_GT(during, 300.0);
+	std::filesystem::remove_all(dir);
+}
+
+} // namespace
