@@ -3,6 +3,7 @@
 
 #include "FrameTimeReadout.h"
 #include "GameComponents.h"
+#include "HeadlessAudio.h"
 
 #include "eng/Engine.h"
 #include "eng/PhysicsWorld.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
 		                            : std::string("expected WIDTHxHEIGHT, such as 1280x720");
 	                 });
 	InstallFrameTimeReadout(runner);
+	InstallHeadlessAudio(runner);
 
 	// Until the menus exist the game opens on the sandbox.
 	std::vector<std::string> args(argv + 1, argv + argc);
