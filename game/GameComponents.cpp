@@ -6,13 +6,16 @@
 #include "camera/RegisterCameraComponents.h"
 #include "core/CointainerManager.h"
 #include "core/EnemyManager.h"
+#include "control/RegisterAttackComponents.h"
 #include "control/RegisterControlComponents.h"
 #include "core/GameManager.h"
 #include "damage/RK_Dismemberment.h"
+#include "damage/RegisterImpactComponents.h"
 #include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
 #include "motion/RegisterMotionComponents.h"
+#include "weapons/RegisterWeaponComponents.h"
 
 #include "eng/ComponentRegistry.h"
 
@@ -136,7 +139,10 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterMotion(registry);
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
+	RegisterAttackComponents(registry);
 	RegisterDamage(registry);
+	RegisterImpactComponents(registry);
+	RegisterWeaponComponents(registry);
 	RegisterCameraComponents(registry);
 	RegisterEffectsComponents(registry);
 }

@@ -275,15 +275,13 @@ void RK_Controller::Kneel()
 	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
 }
 
-// Looking, reaching, punching, kicking and grabbing are the fighter's hand and
+// Looking, reaching and grabbing are the fighter's hand and
 // head actions; they take their place in the physics step above and are
 // filled in with those actions.
 void RK_Controller::UpdateHeadTrackTarget() {}
 void RK_Controller::SetupHeadTrack() {}
 void RK_Controller::HeadTracking() {}
 void RK_Controller::Reach() {}
-void RK_Controller::Punch() {}
-void RK_Controller::Kick() {}
 void RK_Controller::Grab() {}
 
 } // namespace Rukkus

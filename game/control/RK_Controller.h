@@ -129,6 +129,13 @@ public:
 	bool kicking = false;
 	eng::Ref<ShieldObject> shieldObject;
 
+	/// Charges of the right punch and of the kicks: the impulse or throw speed a release gives.
+	float GetPunchRightRamp() const { return punchRightRamp; }
+	float GetKickLeftRamp() const { return kickLeftRamp; }
+	float GetKickRightRamp() const { return kickRightRamp; }
+	/// Wind-up pose of the next right punch, 0 to 2; drawn again at every release.
+	int32_t GetRandomizeAtk() const { return randomizeAtk; }
+
 	/// Re-picks the nearest head-tracking target.
 	void UpdateHeadTrackTarget();
 
@@ -152,6 +159,13 @@ private:
 	void Reach();
 	void Punch();
 	void Kick();
+	/// Timed after a guard, a right punch or a kick ends: the limb's standing drive back.
+	void ResetPunchLeft();
+	void ResetPunchRight();
+	void ResetKickLeft();
+	void ResetKickRight();
+	/// Raises the shield a moment after a guard starts.
+	eng::Sequence StartActivateShield();
 	void Grab();
 
 	/// Sets the facing and eases the root joint toward it.

@@ -1,0 +1,19 @@
+#include "control/RegisterAttackComponents.h"
+
+#include "control/GloveTwister.h"
+#include "control/RK_Controller.h"
+#include "control/ShieldObject.h"
+
+#include "eng/ComponentRegistry.h"
+
+namespace Rukkus
+{
+
+void RegisterAttackComponents(eng::ComponentRegistry& registry)
+{
+	registry.Register<RK_Controller>("RK_Controller").Field("shieldObject", &RK_Controller::shieldObject);
+	registry.Register<ShieldObject>("ShieldObject").Field("shieldCollider", &ShieldObject::shieldCollider);
+	registry.Register<GloveTwister>("GloveTwister");
+}
+
+} // namespace Rukkus
