@@ -1,0 +1,96 @@
+#include "GameComponents.h"
+#include "camera/RK_Camera.h"
+
+#include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
+#include "eng/LayerSettings.h"
+#include "eng/PhysicsWorld.h"
+#include "eng/PresentationComponents.h"
+#include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using eng::Vec2;
+using eng::Vec3;
+using Rukkus::RK_Camera;
+
+const eng::ComponentRegistry& Registry()
+{
+	static const eng::ComponentRegistry registry = []
+	{
+		eng::ComponentRegistry r;
+		eng::RegisterPhysicsComponents(r);
+		eng::RegisterPresentationComponents(r);
+		Rukkus::RegisterGameComponents(r);
+		return r;
+	}();
+	return registry;
+}
+
+/// The sandbox with physics, seen through its main camera on a 1280 x 720
+/// screen, one physics step per frame.
+struct SandboxView
+{
+	support::SceneFixture fixture{Registry(), RK_DATA_DIR};
+	RK_Camera* playerCamera = nullptr;
+
+	explicit SandboxView(bool orbit)
+	{
+		std::string error;
+		EXPECT_TRUE(eng::LoadLayerSettings(std::string(RK_DATA_DIR) + "/layers.json", error)) << error;
+		eng::InstallPhysics(fixture.GetEngine());
+		fixture.GetTestEngine().SetFrameSeconds(0.02f);
+		EXPECT_TRUE(fixture.LoadSceneFile("scenes/Sandbox.json")) << fixture.GetError();
+		playerCamera = fixture.Get<RK_Camera>("Player");
+		if (orbit && playerCamera != nullptr)
+		{
+			playerCamera->cameraRotation = true;
+			playerCamera->offset = -4.0f;
+		}
+	}
+
+	/// Where a point of the named fighter appears: x, y in pixels, z depth.
+	Vec3 OnScreen(const std::string& part)
+	{
+		const eng::Camera* camera = eng::Camera::GetMain(fixture.GetScene());
+		return camera->WorldToScreenPoint(fixture.Find(part)->GetPosition(), Vec2{1280.0f, 720.0f});
+	}
+	void ExpectInFrame(const std::string& part)
+	{
+		const Vec3 p = OnScreen(part);
+		EXPECT_GT(p.z, 0.5f) << part << " in front of the camera";
+		EXPECT_TRUE(p.x > 0.0f && p.x < 1280.0f && p.y > 0.0f && p.y < 720.0f) << part << " at " << p.x << ", " << p.y;
+	}
+};
+
+TEST(RK_Camera, SandboxKeepsThePlayersFighterInFrameInBothModes)
+{
+	for (const bool orbit : {false, true})
+	{
+		SCOPED_TRACE(orbit ? "orbit" : "fixed angle");
+		SandboxView view(orbit);
+		ASSERT_NE(view.playerCamera, nullptr);
+		for (const char* enemy : {"EnemyAhead", "EnemyRight"})
+			EXPECT_FALSE(view.fixture.Get<RK_Camera>(enemy)->enabled) << "only the player's camera moves";
+
+		view.fixture.GetTestEngine().Simulate(1.0f);
+		view.ExpectInFrame("Player/Player_Container/Head");
+		view.ExpectInFrame("Player/Player_Container/FootLeft");
+
+		// The fighter is carried away; the camera comes after it.
+		eng::SceneObject& container = *view.fixture.Find("Player/Player_Container");
+		container.SetPosition(container.GetPosition() + Vec3{3.0f, 0.0f, 6.0f});
+		view.fixture.GetTestEngine().Simulate(1.0f);
+		view.ExpectInFrame("Player/Player_Container/Head");
+		view.ExpectInFrame("Player/Player_Container/FootLeft");
+		const Vec3 head = view.OnScreen("Player/Player_Container/Head");
+		EXPECT_LT(head.z, 8.0f) << "followed, not just still visible from afar";
+	}
+}
+
+} // namespace
