@@ -115,12 +115,6 @@ void RegisterInput(eng::ComponentRegistry& registry)
 	    .Field("isBoss", &I::isBoss);
 }
 
-void RegisterMotion(eng::ComponentRegistry& registry)
-{
-	using M = RK_Procedural;
-	registry.Register<M>("RK_Procedural").Field("dependencies", &M::dependencies);
-}
-
 void RegisterDamage(eng::ComponentRegistry& registry)
 {
 	using M = RK_Dismemberment;
@@ -136,7 +130,6 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterCore(registry);
 	RegisterBody(registry);
 	RegisterInput(registry);
-	RegisterMotion(registry);
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
 	RegisterAttackComponents(registry);

@@ -1,0 +1,27 @@
+#include "body/FighterTrace.h"
+
+#include "body/FighterReading.h"
+#include "body/RK_Dependencies.h"
+#include "control/AttackTrace.h"
+
+namespace Rukkus
+{
+
+FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
+{
+	m_out << FighterTraceHeader() << AttackTraceHeader() << '\n';
+}
+
+void FighterTrace::PhysicsStep(float stepSeconds)
+{
+	++m_step;
+	m_seconds += stepSeconds;
+	for (const RK_Dependencies* fighter : m_scene.FindComponents<RK_Dependencies>())
+	{
+		WriteFighterRow(m_out, m_step, m_seconds, ReadFighter(*fighter));
+		WriteAttackColumns(m_out, *fighter);
+		m_out << '\n';
+	}
+}
+
+} // namespace Rukkus
