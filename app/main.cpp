@@ -2,6 +2,7 @@
 // component type, installs the engine's systems and runs the game.
 
 #include "FrameTimeReadout.h"
+#include "GameOptions.h"
 #include "GameComponents.h"
 #include "HeadlessAudio.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 {
 	eng::Runner runner(RK_DEFAULT_DATA_DIR);
 	eng::ComponentRegistry& registry = runner.GetRegistry();
+	eng::RegisterPhysicsComponents(registry);
 	eng::RegisterPresentationComponents(registry);
 	Rukkus::RegisterGameComponents(registry);
 
@@ -76,9 +78,13 @@ int main(int argc, char** argv)
 	                 });
 	InstallFrameTimeReadout(runner);
 	InstallHeadlessAudio(runner);
+	InstallTraceOption(runner);
+	InstallBenchOption(runner);
 
 	// Until the menus exist the game opens on the sandbox.
 	std::vector<std::string> args(argv + 1, argv + argc);
+	if (int exitCode = 0; RunBenchmarkIfAsked(args, runner, RK_DEFAULT_DATA_DIR, exitCode))
+		return exitCode;
 	if (std::find(args.begin(), args.end(), "--scene") == args.end())
 		args.insert(args.begin(), {"--scene", "Sandbox"});
 	return runner.Run(args, std::cout, std::cerr);
