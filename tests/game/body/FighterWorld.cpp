@@ -1,0 +1,88 @@
+#include "FighterWorld.h"
+
+#include "GameComponents.h"
+
+#include "eng/LayerSettings.h"
+#include "eng/PhysicsWorld.h"
+#include "eng/PresentationComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace gametest
+{
+
+namespace
+{
+
+constexpr float cStepSeconds = 0.02f;
+
+eng::ComponentRegistry MakeRegistry()
+{
+	eng::ComponentRegistry registry;
+	eng::RegisterPhysicsComponents(registry);
+	eng::RegisterPresentationComponents(registry);
+	Rukkus::RegisterGameComponents(registry);
+	return registry;
+}
+
+} // namespace
+
+const eng::ComponentRegistry& GameRegistry()
+{
+	static const eng::ComponentRegistry registry = MakeRegistry();
+	return registry;
+}
+
+FighterWorld::FighterWorld() : m_fixture(GameRegistry(), RK_DATA_DIR)
+{
+	std::string error;
+	EXPECT_TRUE(eng::LoadLayerSettings(std::string(RK_DATA_DIR) + "/layers.json", error)) << error;
+	eng::InstallPhysics(m_fixture.GetEngine());
+	m_fixture.GetTestEngine().SetFrameSeconds(cStepSeconds);
+}
+
+void FighterWorld::LoadFile(std::string_view path)
+{
+	ASSERT_TRUE(m_fixture.LoadSceneFile(path)) << m_fixture.GetError();
+}
+
+void FighterWorld::LoadText(std::string_view text)
+{
+	ASSERT_TRUE(m_fixture.LoadSceneText(text)) << m_fixture.GetError();
+}
+
+void FighterWorld::LoadArenaWithFighter(bool isPlayer, float dropHeight)
+{
+	char fighter[512];
+	std::snprintf(fighter, sizeof fighter,
+	              R"({"template": "fighters/Fighter.json", "name": "Fighter", "tag": "%s", "position": [0, %g, 0],
+				      "overrides": {"": {"RK_Inputs": {"simpleAI": %s}}}})",
+	              isPlayer ? "Player" : "", static_cast<double>(dropHeight), isPlayer ? "false" : "true");
+	LoadText(std::string(R"({"objects": [
+		{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
+		 "components": [{"type": "BoxCollider", "size": [40, 1, 40], "friction": 0.8}]},
+		{"name": "Containers",
+		 "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
+			"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen"}],
+		 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false}]},
+		)") + fighter +
+	         "]}");
+}
+
+void FighterWorld::Steps(int count) { m_fixture.Step(count); }
+
+Rukkus::RK_Dependencies& FighterWorld::Fighter(std::string_view name)
+{
+	eng::SceneObject* top = m_fixture.Find(name);
+	Rukkus::RK_Dependencies* hub = top != nullptr ? top->GetComponent<Rukkus::RK_Dependencies>() : nullptr;
+	if (hub == nullptr)
+	{
+		ADD_FAILURE() << "no fighter named " << name;
+		std::abort();
+	}
+	return *hub;
+}
+
+} // namespace gametest

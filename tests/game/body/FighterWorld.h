@@ -1,0 +1,46 @@
+#pragma once
+
+#include "body/FighterReading.h"
+#include "body/RK_Dependencies.h"
+
+#include "eng/ComponentRegistry.h"
+#include "support/SceneFixture.h"
+
+#include <string>
+#include <string_view>
+
+namespace gametest
+{
+
+/// Every engine and game component type, registered once.
+const eng::ComponentRegistry& GameRegistry();
+
+/// A headless world with physics over the game's data folder, stepped one
+/// physics step per frame (0.02 s).
+class FighterWorld
+{
+public:
+	FighterWorld();
+
+	/// Loads a scene of the data folder ("scenes/Sandbox.json"); fails the test on bad data.
+	void LoadFile(std::string_view path);
+	/// Loads a scene given as text; fails the test on bad data.
+	void LoadText(std::string_view text);
+	/// Ground on the ground layer, the shared containers (with a hidden death
+	/// screen) and one fighter, the player's when isPlayer, at the origin.
+	void LoadArenaWithFighter(bool isPlayer, float dropHeight = 0.0f);
+
+	/// Runs that many physics steps (one frame each).
+	void Steps(int count);
+	support::SceneFixture& Fixture() { return m_fixture; }
+	eng::Scene& GetScene() { return m_fixture.GetScene(); }
+
+	/// The hub of the fighter whose top object has that name.
+	Rukkus::RK_Dependencies& Fighter(std::string_view name);
+	Rukkus::FighterReading Read(std::string_view name) { return Rukkus::ReadFighter(Fighter(name)); }
+
+private:
+	support::SceneFixture m_fixture;
+};
+
+} // namespace gametest
