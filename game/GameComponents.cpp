@@ -42,6 +42,7 @@ void RegisterCore(eng::ComponentRegistry& registry)
 	    .Field("deathCanvas", &C::deathCanvas)
 	    .Field("resetPos", &C::resetPos)
 	    .Field("particlePoint", &C::particlePoint)
+	    .Field("resetAudio", &C::resetAudio)
 	    .Field("weaponList", &C::weaponList);
 	registry.Register<GameManager>("GameManager");
 	registry.Register<EnemyManager>("EnemyManager");

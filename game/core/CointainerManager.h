@@ -4,6 +4,7 @@
 
 #include "eng/Object.h"
 #include "eng/SceneObject.h"
+#include "eng/SoundEmitter.h"
 
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
 	eng::Ref<eng::SceneObject> resetPos;
 	/// Where the out-of-bounds reset effect is spawned.
 	eng::Ref<eng::SceneObject> particlePoint;
+	/// Played when a fighter has been put back after falling out of bounds.
+	eng::Ref<eng::SoundEmitter> resetAudio;
 	std::vector<eng::Ref<eng::SceneObject>> weaponList;
 };
 

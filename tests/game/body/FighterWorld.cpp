@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace gametest
 {
@@ -77,11 +79,9 @@ Rukkus::RK_Dependencies& FighterWorld::Fighter(std::string_view name)
 {
 	eng::SceneObject* top = m_fixture.Find(name);
 	Rukkus::RK_Dependencies* hub = top != nullptr ? top->GetComponent<Rukkus::RK_Dependencies>() : nullptr;
+	// Thrown, so that gtest fails this test and goes on with the others.
 	if (hub == nullptr)
-	{
-		ADD_FAILURE() << "no fighter named " << name;
-		std::abort();
-	}
+		throw std::runtime_error("no fighter named " + std::string(name));
 	return *hub;
 }
 

@@ -58,6 +58,7 @@ TEST(Singleton, CreatesAnEmptyInstanceWhenTheSceneHasNone)
 	EXPECT_EQ(created->GetSceneObject().name, "CointainerManager");
 	EXPECT_TRUE(created->particleContainer == nullptr);
 	EXPECT_TRUE(created->deathCanvas == nullptr);
+	EXPECT_TRUE(created->resetAudio == nullptr);
 	EXPECT_TRUE(created->weaponList.empty());
 	test.Step();
 
