@@ -3,13 +3,14 @@
 #include "body/FighterReading.h"
 #include "body/RK_Dependencies.h"
 #include "control/AttackTrace.h"
+#include "input/InputTrace.h"
 
 namespace Rukkus
 {
 
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
-	m_out << FighterTraceHeader() << AttackTraceHeader() << '\n';
+	m_out << FighterTraceHeader() << AttackTraceHeader() << InputTraceHeader() << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -20,6 +21,7 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 	{
 		WriteFighterRow(m_out, m_step, m_seconds, ReadFighter(*fighter));
 		WriteAttackColumns(m_out, *fighter);
+		WriteInputColumns(m_out, *fighter);
 		m_out << '\n';
 	}
 }
