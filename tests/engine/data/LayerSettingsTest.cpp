@@ -2,6 +2,7 @@
 
 #include "eng/Layers.h"
 #include "eng/PhysicsLayers.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
 	}
 	std::string Write(const std::string& text)
 	{
-		const std::string path = ::testing::TempDir() + "rk_layers.json";
+		const std::string path = support::TempPath("layers.json");
 		std::ofstream(path) << text;
 		return path;
 	}

@@ -6,6 +6,7 @@
 #include "eng/InputScript.h"
 #include "eng/Scene.h"
 #include "eng/SceneManager.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 
 	int Run(std::vector<std::string> args)
 	{
-		args.insert(args.begin(), {"--prefs", ::testing::TempDir() + "rk_runner_prefs.json"});
+		args.insert(args.begin(), {"--prefs", support::TempPath("prefs.json")});
 		m_out.str("");
 		m_err.str("");
 		return m_runner.Run(args, m_out, m_err);
@@ -45,7 +46,7 @@ protected:
 
 	std::string WriteScript(const std::string& text)
 	{
-		const std::string path = ::testing::TempDir() + "rk_runner_input.txt";
+		const std::string path = support::TempPath("input.txt");
 		std::ofstream(path) << text;
 		return path;
 	}
@@ -161,10 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--headless", "--input", "/nonexistent.txt"},
                  1,
                  "/nonexistent.txt: cannot open the file"},
-        FailCase{"BadScriptLine",
-                 {"--headless", "--input", "SCRIPT"},
-                 1,
-                 "rk_runner_input.txt:2: expected down, up, move or scroll"}),
+        FailCase{
+            "BadScriptLine", {"--headless", "--input", "SCRIPT"}, 1, "input.txt:2: expected down, up, move or scroll"}),
     [](const ::testing::TestParamInfo<FailCase>& param) { return param.param.label; });
 
 TEST_F(RunnerTest, TheAppAddsOptionsAndHooks)
@@ -261,7 +260,7 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 TEST(GameBinary, RunsHeadlessAndRefusesBadOptions)
 {
 	const std::string binary = RK_GAME_BINARY;
-	const std::string prefs = " --prefs " + ::testing::TempDir() + "rk_binary_prefs.json";
+	const std::string prefs = " --prefs " + support::TempPath("binary_prefs.json");
 	EXPECT_EQ(std::system((binary + " --headless --scene Empty --seconds 1" + prefs + " 2>/dev/null").c_str()), 0);
 	const int refused = std::system((binary + " --headless --frame-dt 0" + prefs + " 2>/dev/null").c_str());
 	EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 2);

@@ -4,6 +4,7 @@
 
 #include "eng/Scene.h"
 #include "support/SceneFixture.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(SceneManagerTest, ABackgroundLoadOfBadDataEndsWithItsMessage)
 
 TEST(SceneList, RejectsBadEntriesNamingThem)
 {
-	const std::string folder = ::testing::TempDir();
+
 	struct Case
 	{
 		const char* text;
@@ -164,7 +165,7 @@ TEST(SceneList, RejectsBadEntriesNamingThem)
 	};
 	for (const Case& c : cases)
 	{
-		const std::string path = folder + "rk_scene_list.json";
+		const std::string path = support::TempPath("scenes.json");
 		FILE* file = std::fopen(path.c_str(), "w");
 		std::fputs(c.text, file);
 		std::fclose(file);
