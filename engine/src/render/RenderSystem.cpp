@@ -7,6 +7,7 @@
 #include "eng/LineRenderer.h"
 #include "eng/MeshRenderer.h"
 #include "eng/ParticleSystem.h"
+#include "eng/RigidBody.h"
 #include "eng/Screen.h"
 #include "eng/UiSystem.h"
 
@@ -32,6 +33,29 @@ void AddQuad(std::vector<RenderFrame::QuadVertex>& out, Vec3 centre, Vec3 right,
 	const RenderFrame::QuadVertex c{centre + right + up, color, {uv.x, uv.y}};
 	const RenderFrame::QuadVertex d{centre - right + up, color, {-uv.x, uv.y}};
 	out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+struct Pose
+{
+	Vec3 position;
+	Quat rotation;
+};
+
+// Physics runs at its own fixed rate; drawing a body where the last step left
+// it makes motion stutter whenever frames and steps beat against each other.
+// A mesh on or under a rigid body is drawn at the body's pose between its last
+// two steps, keeping its own offset from the body.
+Pose InterpolatedPose(const SceneObject& object)
+{
+	const RigidBody* body = object.GetComponentInParent<RigidBody>();
+	if (body == nullptr)
+		return {object.GetPosition(), object.GetRotation()};
+	const SceneObject& bodyObject = body->GetSceneObject();
+	const Quat toBody = bodyObject.GetRotation().Inverse();
+	const Vec3 offset = toBody * (object.GetPosition() - bodyObject.GetPosition());
+	const Quat turn = toBody * object.GetRotation();
+	const Quat bodyRotation = body->GetInterpolatedRotation();
+	return {body->GetInterpolatedPosition() + bodyRotation * offset, bodyRotation * turn};
 }
 
 } // namespace
@@ -104,10 +128,10 @@ void RenderSystem::Gather(RenderFrame& frame) const
 		RenderFrame::MeshItem item;
 		item.mesh = renderer->GetMesh();
 		const Vec3 scale = object.GetLossyScale();
-		item.model = Mat4::FromPose(object.GetPosition(), object.GetRotation(), scale);
+		const Pose pose = InterpolatedPose(object);
+		item.model = Mat4::FromPose(pose.position, pose.rotation, scale);
 		const auto inverse = [](float s) { return std::abs(s) > 1e-8f ? 1.0f / s : 0.0f; };
-		item.normalMatrix =
-		    Mat4::FromPose({}, object.GetRotation(), {inverse(scale.x), inverse(scale.y), inverse(scale.z)});
+		item.normalMatrix = Mat4::FromPose({}, pose.rotation, {inverse(scale.x), inverse(scale.y), inverse(scale.z)});
 		item.material = renderer->material != nullptr ? *renderer->material : DefaultMaterial();
 		item.castShadows = renderer->castShadows;
 		frame.meshes.push_back(std::move(item));
