@@ -5,6 +5,7 @@
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
 #include "core/EnemyManager.h"
+#include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
 #include "motion/JointPose.h"
 #include "motion/RK_Procedural.h"
@@ -253,7 +254,13 @@ void RK_Controller::Jump()
 	}
 }
 
-void RK_Controller::PlayJumpSound() {}
+void RK_Controller::PlayJumpSound()
+{
+	RK_Sound* sound = dependencies->sound.Get();
+	const RK_Player* player = dependencies->player.Get();
+	if (sound != nullptr && player != nullptr && player->headPhysics != nullptr)
+		sound->PlayAt(RK_Sound::PickClip(sound->jumpSounds), player->headPhysics->GetPosition());
+}
 
 void RK_Controller::Kneel()
 {

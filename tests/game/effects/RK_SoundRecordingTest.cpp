@@ -141,4 +141,30 @@ TEST(RK_SoundRecording, FighterSoundComesOutOfTheMixerAndItsEmitterLeaves)
 	std::filesystem::remove_all(dir);
 }
 
+// The whole path in a headless sandbox run: a scripted Space makes the
+// player's fighter jump, and its jump sound is heard then and only then.
+// About 1.5 s of wall time (the run keeps to real time for the mixer). One
+// physics step per frame: a press lasts one frame, and a frame without a
+// physics step would hide it from the jump.
+TEST(RK_SoundRecording, ScriptedJumpInTheSandboxIsHeard)
+{
+	const auto dir = std::filesystem::temp_directory_path() / ("rk_jump_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(dir);
+	const std::string wav = (dir / "out.wav").string();
+	const std::string conf = (dir / "alsoft.conf").string();
+	const std::string script = (dir / "jump.txt").string();
+	std::ofstream(conf) << "[general]\ndrivers=wave\nsample-type=int16\n[wave]\nfile=" << wav << "\n";
+	std::ofstream(script) << "0.5 down Space\n0.6 up Space\n";
+	const std::string command = "ALSOFT_DRIVERS=wave ALSOFT_CONF=" + conf + " " + RK_GAME_BINARY +
+	                            " --headless --audio --scene Sandbox --seconds 1.4 --frame-dt 0.02 --input " + script;
+	ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+	const Recording recording = ReadWave(wav);
+	ASSERT_GT(recording.sampleRate, 0);
+	EXPECT_LT(recording.Rms(0.0, 0.45), 10.0) << "quiet while the fighters stand";
+	EXPECT_GT(recording.Rms(0.5, 0.7), 300.0) << "the jump is heard";
+	EXPECT_LT(recording.Rms(0.95, 1.3), 10.0) << "and ends";
+	std::filesystem::remove_all(dir);
+}
+
 } // namespace
