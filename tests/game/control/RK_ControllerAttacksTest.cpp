@@ -252,6 +252,9 @@ TEST(RK_ControllerAttacks, AKickThrowsTheShoeByItsChargeAheadOnTheGroundAndAtThe
 		const eng::Vec3 probeAt{-6.0f, 3.0f, 0.0f};
 		eng::RigidBody& probe = AddProbe(world, probeAt, 0.5f);
 		(c.left ? controller.leftShoe : controller.rightShoe) = &probe;
+		// The fighter template tones kicks down for its own feet; the probe
+		// takes the full strength, whose goal is 2000.
+		controller.kickForce = 20.0f;
 		eng::SceneObject& target = world.GetScene().CreateObject("Target");
 		target.SetPosition(probeAt + eng::Vec3{3.0f, 0.0f, 4.0f});
 		TrackNode(controller, target);

@@ -1,0 +1,213 @@
+// The player's fighter driven through the keyboard, as a player drives it,
+// with the physics running: what a player sees of punches, the guard and kicks.
+
+#include "AttackWorld.h"
+#include "body/RK_Player.h"
+#include "body/RK_State.h"
+#include "control/AttackTrace.h"
+#include "control/RK_Controller.h"
+#include "control/ShieldObject.h"
+
+#include "eng/Collider.h"
+#include "eng/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+using eng::EKey;
+using Rukkus::EBodyPart;
+
+constexpr int cStepsPerSecond = 50;
+
+/// The sandbox, or a scene of its kind, with the keyboard in the test's hands.
+class Fight
+{
+public:
+	explicit Fight(const std::string& sceneText = {})
+	{
+		if (sceneText.empty())
+			m_world.LoadFile("scenes/Sandbox.json");
+		else
+			m_world.LoadText(sceneText);
+		m_world.Steps(cStepsPerSecond / 2);
+	}
+
+	gametest::FighterWorld& World() { return m_world; }
+	Rukkus::RK_Dependencies& Player() { return m_world.Fighter("Player"); }
+	/// Holds the key for that many frames and lets it go; the snapshot sees
+	/// the key one frame later than the device, both ways.
+	void Hold(EKey key, int frames)
+	{
+		m_world.Fixture().GetTestEngine().Press(key);
+		m_world.Steps(frames);
+		m_world.Fixture().GetTestEngine().Release(key);
+	}
+	void Press(EKey key) { m_world.Fixture().GetTestEngine().Press(key); }
+	void Release(EKey key) { m_world.Fixture().GetTestEngine().Release(key); }
+
+private:
+	gametest::FighterWorld m_world;
+};
+
+/// The player close in front of an enemy that stands still, facing it.
+std::string FaceToFace(float distance)
+{
+	const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
+		"position": [0, 0, 0], "overrides": {"": {"RK_Inputs": {"simpleAI": false}}}})";
+	return gametest::ArenaWith(player + ",\n" + gametest::FighterAt("Enemy", 0.0f, distance, 180.0f));
+}
+
+TEST(Fight, AHalfSecondPunchThrowsTheRightHandForwardAndTheArmStandsAgain0_2sLater)
+{
+	Fight fight;
+	Rukkus::RK_Player& rig = *fight.Player().player;
+	const eng::Vec3 forward = rig.rootPhysics->GetSceneObject().Forward();
+	fight.Hold(EKey::E, cStepsPerSecond / 2);
+	fight.World().Steps(1); // the release reaches the snapshot
+	float fastest = 0.0f;
+	eng::Vec3 flight;
+	for (int step = 0; step < 3; ++step)
+	{
+		fight.World().Steps(1);
+		const eng::Vec3 v = rig.handRightPhysics->GetVelocity();
+		if (v.Length() > fastest)
+			fastest = v.Length(), flight = v;
+	}
+	EXPECT_GT(fastest, 50.0f);
+	EXPECT_GT(eng::Dot(flight.Normalized(), forward), 0.7f) << "thrown ahead";
+	EXPECT_EQ(rig.armRightJoint->slerpDrive, rig.noJointDrive);
+
+	fight.World().Steps(cStepsPerSecond * 18 / 100 - 3);
+	EXPECT_EQ(rig.armRightJoint->slerpDrive, rig.noJointDrive) << "still limp at 0.18 s";
+	fight.World().Steps(2);
+	EXPECT_EQ(rig.armRightJoint->slerpDrive, rig.armRightJointDrive) << "standing again at 0.22 s";
+	EXPECT_EQ(rig.handRightJoint->slerpDrive, rig.handRightJointDrive);
+}
+
+TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutAndATapDoesNot)
+{
+	struct Case
+	{
+		const char* name;
+		int holdFrames;
+		bool knocksOut;
+	};
+	for (const Case& c : {Case{"held 1 s", cStepsPerSecond, true}, Case{"tapped for 0.05 s", 3, false}})
+	{
+		SCOPED_TRACE(c.name);
+		Fight fight(FaceToFace(0.9f));
+		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("Enemy");
+		// The punch aims where head tracking looks; here the test picks the
+		// enemy's head for it.
+		Rukkus::RK_Controller& aimer = *fight.Player().controller;
+		aimer.enableHeadTracking = false;
+		aimer.headTracking = true;
+		aimer.trackObject = &enemy.player->headPhysics->GetSceneObject();
+		fight.Hold(EKey::E, c.holdFrames);
+		float hardest = 0.0f;
+		int knockedOutSteps = 0;
+		int firstKnockOut = -1;
+		for (int step = 0; step < cStepsPerSecond; ++step)
+		{
+			fight.World().Steps(1);
+			hardest = std::max(hardest, Rukkus::LargestContactSpeed(enemy));
+			if (enemy.state->isKnockedOut)
+			{
+				++knockedOutSteps;
+				if (firstKnockOut < 0)
+					firstKnockOut = step;
+			}
+		}
+		EXPECT_EQ(knockedOutSteps > 0, c.knocksOut) << "hardest contact " << hardest;
+		if (c.knocksOut)
+		{
+			EXPECT_GE(hardest, enemy.state->impactRequiredKo);
+			EXPECT_LT(firstKnockOut, 5) << "at the blow";
+		}
+		else
+			EXPECT_LT(hardest, enemy.state->impactRequiredKo);
+		EXPECT_TRUE(fight.Player().state->isAlive);
+	}
+}
+
+TEST(Fight, TheGuardRaisesTheLeftArmAndTheShieldIsOnFrom0_4sUntil0_2sAfterIt)
+{
+	Fight fight;
+	Rukkus::RK_Dependencies& player = fight.Player();
+	const eng::BoxCollider& shield = *player.controller->shieldObject->shieldCollider;
+	const float handHeight = player.player->handLeftPhysics->GetPosition().y;
+
+	fight.Press(EKey::Q);
+	fight.World().Steps(1 + 19); // the snapshot sees Q from the second frame on: 0.38 s of guard
+	EXPECT_FALSE(shield.enabled);
+	fight.World().Steps(2);
+	EXPECT_TRUE(shield.enabled);
+	fight.World().Steps(cStepsPerSecond / 2);
+	EXPECT_TRUE(player.controller->punching);
+	EXPECT_GT(player.player->handLeftPhysics->GetPosition().y, handHeight + 0.2f) << "the forearm is up";
+
+	fight.Release(EKey::Q);
+	fight.World().Steps(1 + 9);
+	EXPECT_TRUE(shield.enabled) << "0.18 s after the guard";
+	fight.World().Steps(2);
+	EXPECT_FALSE(shield.enabled) << "0.22 s after the guard";
+}
+
+TEST(Fight, KicksThrowTheShoeForwardAndTheKickerStaysUp)
+{
+	struct Case
+	{
+		EKey key;
+		EBodyPart foot;
+	};
+	for (const Case& c : {Case{EKey::Z, EBodyPart::FootLeft}, Case{EKey::C, EBodyPart::FootRight}})
+	{
+		SCOPED_TRACE(c.key == EKey::Z ? "Z" : "C");
+		Fight fight;
+		Rukkus::RK_Dependencies& player = fight.Player();
+		const eng::Vec3 forward = player.player->rootPhysics->GetSceneObject().Forward();
+		const eng::Vec3 footStart = player.player->Physics(c.foot)->GetPosition();
+		fight.Hold(EKey(c.key), cStepsPerSecond / 2);
+		fight.World().Steps(1);
+		float furthest = 0.0f;
+		float worstUpright = 0.0f;
+		for (int step = 0; step < 3 * cStepsPerSecond; ++step)
+		{
+			fight.World().Steps(1);
+			const Rukkus::FighterReading reading = fight.World().Read("Player");
+			if (step < 10)
+				furthest = std::max(furthest, eng::Dot(reading.Position(c.foot) - footStart, forward));
+			worstUpright = std::max(worstUpright, reading.uprightDegrees);
+			ASSERT_FALSE(reading.knockedOut);
+			ASSERT_GT(reading.Position(EBodyPart::Head).y, 1.2f) << "at step " << step;
+		}
+		EXPECT_GT(furthest, 0.4f) << "the shoe went ahead";
+		EXPECT_LT(worstUpright, 60.0f);
+		EXPECT_TRUE(fight.World().Read("Player").balanced);
+	}
+}
+
+TEST(Fight, OnTheGroundOneKickAtATime)
+{
+	Fight fight;
+	const Rukkus::RK_Controller& controller = *fight.Player().controller;
+	fight.Press(EKey::C);
+	fight.World().Steps(5);
+	fight.Press(EKey::Z);
+	fight.World().Steps(5);
+	EXPECT_TRUE(controller.kickingRight);
+	EXPECT_FALSE(controller.kickingLeft);
+	fight.Release(EKey::C);
+	fight.World().Steps(3);
+	EXPECT_TRUE(controller.kickingLeft);
+	fight.Release(EKey::Z);
+	fight.World().Steps(2);
+	EXPECT_FALSE(controller.kicking);
+}
+
+} // namespace
