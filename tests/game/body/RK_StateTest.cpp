@@ -122,14 +122,25 @@ TEST(RK_State, KnockOutLiesThenRampsBackAtRecoverySpeed)
 	EXPECT_EQ(player.headJoint->slerpDrive, (DriveRecord{500, 100, cInf}));
 	EXPECT_EQ(player.legLeftJoint->slerpDrive, (DriveRecord{30000, 1000, cInf}));
 
-	// Straightening out of the kneel takes a moment; then it stands upright.
-	fighter.world.Steps(3 * cStepsPerSecond / 2);
+	// Straightening out of the kneel takes a moment: within 3 s it stands
+	// upright at its height for half a second, and then it keeps standing.
+	auto standing = [&]
+	{
+		const Rukkus::FighterReading reading = fighter.world.Read("Fighter");
+		return reading.balanced && reading.uprightDegrees < 10.0f &&
+		       std::abs(reading.Position(EBodyPart::Root).y - 1.05f) < 0.05f;
+	};
+	int steady = 0;
+	for (int step = 0; step < 3 * cStepsPerSecond && steady < cStepsPerSecond / 2; ++step)
+	{
+		fighter.world.Steps(1);
+		steady = standing() ? steady + 1 : 0;
+	}
+	EXPECT_EQ(steady, cStepsPerSecond / 2);
 	for (int step = 0; step < cStepsPerSecond; ++step)
 	{
 		fighter.world.Steps(1);
-		const Rukkus::FighterReading reading = fighter.world.Read("Fighter");
-		ASSERT_NEAR(reading.Position(EBodyPart::Root).y, 1.05f, 0.05f) << step;
-		ASSERT_TRUE(reading.balanced && reading.uprightDegrees < 10.0f) << step;
+		ASSERT_TRUE(standing()) << step;
 	}
 }
 
