@@ -79,6 +79,23 @@ TEST(Singleton, InstanceOfAnUnloadedSceneIsReplaced)
 	EXPECT_FALSE(old == fresh);
 }
 
+TEST(Singleton, RemoveInstanceDestroysOnlyTheComponent)
+{
+	support::TestEngine test;
+	eng::SceneObject& holder = test.GetScene().CreateObject("Containers");
+	eng::Ref<eng::SceneObject> holderRef = &holder;
+	eng::Ref<CointainerManager> placed = &holder.AddComponent<CointainerManager>();
+	test.Step();
+	CointainerManager::RemoveInstance();
+	test.Step();
+
+	EXPECT_TRUE(placed == nullptr);
+	EXPECT_FALSE(holderRef == nullptr);
+	CointainerManager* next = CointainerManager::GetInstance();
+	ASSERT_NE(next, nullptr);
+	EXPECT_EQ(next->GetSceneObject().name, "CointainerManager");
+}
+
 TEST(Singleton, ManagersWithTheirOwnCreationKeepBothInstances)
 {
 	support::TestEngine test;
