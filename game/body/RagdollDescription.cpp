@@ -20,7 +20,7 @@ std::vector<RagdollDescription::Shape> ShapesOf(const eng::RigidBody& body)
 	std::vector<Shape> shapes;
 	for (const eng::Collider* collider : owner.GetComponentsInChildren<eng::Collider>())
 	{
-		if (collider->GetAttachedRigidBody() != &body || collider->isTrigger)
+		if (collider->GetAttachedRigidBody() != &body || collider->isTrigger || !collider->enabled)
 			continue;
 		const eng::SceneObject& holder = collider->GetSceneObject();
 		Shape shape;
