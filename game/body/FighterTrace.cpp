@@ -4,13 +4,14 @@
 #include "body/RK_Dependencies.h"
 #include "control/AttackTrace.h"
 #include "input/InputTrace.h"
+#include "motion/MovementTrace.h"
 
 namespace Rukkus
 {
 
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
-	m_out << FighterTraceHeader() << AttackTraceHeader() << InputTraceHeader() << '\n';
+	m_out << FighterTraceHeader() << AttackTraceHeader() << InputTraceHeader() << MovementTraceHeader() << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -22,6 +23,7 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 		WriteFighterRow(m_out, m_step, m_seconds, ReadFighter(*fighter));
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
+		WriteMovementColumns(m_out, *fighter);
 		m_out << '\n';
 	}
 }
