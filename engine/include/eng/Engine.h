@@ -82,6 +82,7 @@ private:
 	/// Scaled seconds not yet simulated; double so long runs do not drift.
 	double m_accumulator = 0.0;
 	double m_preciseTime = 0.0;
+	double m_preciseFixedTime = 0.0;
 	double m_preciseUnscaledTime = 0.0;
 	bool m_quitting = false;
 };

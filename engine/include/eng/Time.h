@@ -21,6 +21,10 @@ struct Time
 	float fixedDeltaTime = 0.02f;
 	/// Scaled game seconds since the engine started.
 	float time = 0.0f;
+	/// Scaled game seconds at the physics step that ran last; inside the
+	/// physics-step handlers `time` reads this, so per-step code sees its clock
+	/// advance by exactly one step each step.
+	float fixedTime = 0.0f;
 	/// Unscaled seconds since the engine started.
 	float unscaledTime = 0.0f;
 	/// Global time scale; 0 pauses the game, 0.3 is slow motion.

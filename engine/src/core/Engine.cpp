@@ -93,12 +93,16 @@ void Engine::RunFrame(float frameSeconds)
 		{
 			m_time.inFixedStep = true;
 			m_time.deltaTime = m_time.fixedDeltaTime;
+			m_preciseFixedTime += m_time.fixedDeltaTime;
+			m_time.fixedTime = static_cast<float>(m_preciseFixedTime);
+			m_time.time = m_time.fixedTime;
 			scene.FlushStarts();
 			scene.ForEachActiveComponent([](Component& component) { component.OnFixedUpdate(); });
 			for (const auto& system : scene.GetSystems())
 				system->PhysicsStep(m_time.fixedDeltaTime);
 			m_time.inFixedStep = false;
 			m_time.deltaTime = frameDelta;
+			m_time.time = static_cast<float>(m_preciseTime);
 			++m_time.fixedStepCount;
 			m_accumulator = std::max(m_accumulator - step, 0.0);
 			++steps;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using coretest::Filter;
 using coretest::Log;
@@ -94,25 +95,35 @@ TEST(Phases, TimeScaleAndStepBound)
 	EXPECT_EQ(time.fixedStepCount, 14u);
 }
 
-TEST(Phases, DeltaTimeReadsTheStepInsideFixedUpdate)
+// Inside the physics-step handlers the clocks are the step's own: deltaTime is
+// the step and time moves by exactly one step each step, even when one frame
+// runs two steps (per-step filters would otherwise see no time pass).
+TEST(Phases, ClocksReadTheStepInsideFixedUpdate)
 {
 	struct Probe : eng::Component
 	{
 		float fixedDelta = -1.0f;
 		bool inStep = false;
+		std::vector<float> stepTimes;
 		void OnFixedUpdate() override
 		{
-			fixedDelta = GetScene().GetEngine().GetTime().deltaTime;
-			inStep = GetScene().GetEngine().GetTime().inFixedStep;
+			const eng::Time& time = GetScene().GetEngine().GetTime();
+			fixedDelta = time.deltaTime;
+			inStep = time.inFixedStep;
+			stepTimes.push_back(time.time);
 		}
 	};
 	support::TestEngine test({}, 0.05f);
 	auto& probe = test.GetScene().CreateObject("P").AddComponent<Probe>();
-	test.Step();
+	test.Step(2);
 	EXPECT_FLOAT_EQ(probe.fixedDelta, 0.02f);
 	EXPECT_TRUE(probe.inStep);
 	EXPECT_FLOAT_EQ(test.GetTime().deltaTime, 0.05f);
 	EXPECT_FALSE(test.GetTime().inFixedStep);
+	EXPECT_FLOAT_EQ(test.GetTime().time, 0.1f);
+	ASSERT_EQ(probe.stepTimes.size(), 5u);
+	for (size_t i = 0; i < probe.stepTimes.size(); ++i)
+		EXPECT_NEAR(probe.stepTimes[i], 0.02f * static_cast<float>(i + 1), 1e-6f) << "step " << i;
 }
 
 // A component created in the middle of a frame gets OnStart before whatever
