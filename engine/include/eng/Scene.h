@@ -68,6 +68,9 @@ public:
 	bool IsKeptAlive(const SceneObject& object) const;
 
 	const std::vector<SceneObject*>& GetRootObjects() const { return m_roots; }
+	/// Moves on whenever any object's world pose changes; a system that has
+	/// seen the same value has seen every move.
+	uint64_t GetTransformEpoch() const { return m_transformEpoch; }
 
 	// --- Finding --------------------------------------------------------------
 	/// First active object with that tag.
@@ -141,6 +144,7 @@ private:
 	double Now() const;
 
 	Engine* m_engine;
+	uint64_t m_transformEpoch = 1;
 	std::string m_name;
 	int m_buildIndex = -1;
 	std::vector<std::unique_ptr<SceneObject>> m_objects; ///< every live object, creation order

@@ -129,6 +129,7 @@ void SceneObject::InvalidateWorld()
 	// Every descendant moves with this object, so each one's version moves on.
 	m_worldDirty = true;
 	++m_transformVersion;
+	++m_scene->m_transformEpoch;
 	for (SceneObject* child : m_children)
 		child->InvalidateWorld();
 }

@@ -152,7 +152,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
 	float length = 0;
 	if (!PrepareCast(direction, maxDistance, unit, length))
 		return {};
-	m_impl->SyncAll();
+	m_impl->SyncForQuery();
 	RayCollector collector;
 	collector.mask = mask;
 	collector.from = ToBt(origin);
@@ -181,7 +181,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
 	float length = 0;
 	if (!PrepareCast(direction, maxDistance, unit, length))
 		return false;
-	m_impl->SyncAll();
+	m_impl->SyncForQuery();
 	btSphereShape sphere(std::max(1e-4f, radius));
 	SweepCollector collector;
 	collector.mask = mask;
@@ -197,7 +197,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask)
 {
-	m_impl->SyncAll();
+	m_impl->SyncForQuery();
 	btSphereShape sphere(std::max(1e-4f, radius));
 	btCollisionObject probe;
 	probe.setCollisionShape(&sphere);

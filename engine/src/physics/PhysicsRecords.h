@@ -48,6 +48,9 @@ struct ColliderRecord
 	/// Shape parameters the shape was built from; a change rebuilds it.
 	std::vector<float> signature;
 	bool active = false;
+	/// The component's own enabled flag at the last sync: a switch by game
+	/// code (a shield raised) must reach queries at once.
+	bool enabledSeen = false;
 	bool isTrigger = false;
 	int layer = 0;
 	uint64_t seenVersion = 0;

@@ -79,6 +79,8 @@ void PhysicsWorld::Impl::SyncAll()
 	retiredCompounds.clear();
 	retiredShapes.clear();
 	retiredMeshes.clear();
+	structureDirty = false;
+	syncedEpoch = scene.GetTransformEpoch();
 }
 
 void PhysicsWorld::Impl::SyncLayerMatrix()
@@ -110,6 +112,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 	RigidBody* ownerBody = object.GetComponentInParent<RigidBody>();
 	BodyRecord* body = ownerBody != nullptr ? PhysicsWorldAccess::Record(*ownerBody) : nullptr;
 	const bool active = collider.IsActiveAndEnabled() && (ownerBody == nullptr || ownerBody->IsActiveAndEnabled());
+	record.enabledSeen = collider.enabled;
 	const bool solidOnBody = body != nullptr && !collider.isTrigger;
 	const Vec3 scale = AbsScale(object.GetLossyScale());
 	std::vector<float> signature = ShapeSignature(collider, scale);
@@ -401,22 +404,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 	else
 		body.setCcdMotionThreshold(0);
 
-	// Moved by code (itself or an ancestor) since the last step: carry the body.
-	const uint64_t version = object.GetTransformVersion();
-	if (version != record.seenVersion)
-	{
-		// A teleport, kinematic or not: no velocity from the jump (kinematic
-		// bodies that should push on their way use MovePosition).
-		const btTransform pose = ObjectPose(object) * record.comLocal;
-		body.setInterpolationWorldTransform(pose);
-		body.setWorldTransform(pose);
-		record.lastGood = pose;
-		record.seenVersion = version;
-		record.currentPosition = record.previousPosition = object.GetPosition();
-		record.currentRotation = record.previousRotation = object.GetRotation();
-		if (record.inWorld)
-			world.updateSingleAabb(&body);
-	}
+	CarryCodeMove(record);
 
 	int depth = 0;
 	for (const SceneObject* node = object.GetParent(); node != nullptr; node = node->GetParent())
@@ -425,6 +413,52 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 
 	if (!record.inWorld)
 		AddBodyToWorld(record);
+}
+
+void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
+{
+	// Moved by code (itself or an ancestor) since the last step: carry the body.
+	const SceneObject& object = record.body->GetSceneObject();
+	const uint64_t version = object.GetTransformVersion();
+	if (version == record.seenVersion)
+		return;
+	// A teleport, kinematic or not: no velocity from the jump (kinematic
+	// bodies that should push on their way use MovePosition).
+	btRigidBody& body = *record.rigidBody;
+	const btTransform pose = ObjectPose(object) * record.comLocal;
+	body.setInterpolationWorldTransform(pose);
+	body.setWorldTransform(pose);
+	record.lastGood = pose;
+	record.seenVersion = version;
+	record.currentPosition = record.previousPosition = object.GetPosition();
+	record.currentRotation = record.previousRotation = object.GetRotation();
+	if (record.inWorld)
+		world.updateSingleAabb(&body);
+}
+
+void PhysicsWorld::Impl::SyncForQuery()
+{
+	// Every fighter probes the ground several times a step; a full sync per
+	// probe made the cost grow with the square of the fighter count. Between
+	// steps only code moves can have happened to what queries see, and the
+	// scene's transform epoch says whether any did.
+	const bool enabledSwitched = std::any_of(colliders.begin(), colliders.end(), [](const auto& record)
+	                                         { return record->collider->enabled != record->enabledSeen; });
+	if (structureDirty || enabledSwitched)
+	{
+		SyncAll();
+		return;
+	}
+	if (scene.GetTransformEpoch() == syncedEpoch)
+		return;
+	for (auto& record : bodies)
+		if (record->inWorld)
+			CarryCodeMove(*record);
+	for (auto& record : colliders)
+		if (record->object && record->inWorld &&
+		    record->collider->GetSceneObject().GetTransformVersion() != record->seenVersion)
+			PlaceOwnObject(*record);
+	syncedEpoch = scene.GetTransformEpoch();
 }
 
 void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& record)

@@ -127,6 +127,7 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 
 	RecoverLostBodies();
 	WriteBackPoses();
+	syncedEpoch = scene.GetTransformEpoch();
 	CheckJointBreaks();
 	++steps;
 	contacts.Dispatch();
@@ -292,6 +293,7 @@ void PhysicsWorld::Add(RigidBody& body)
 	record->currentPosition = record->previousPosition = body.GetSceneObject().GetPosition();
 	record->currentRotation = record->previousRotation = body.GetSceneObject().GetRotation();
 	m_impl->bodies.push_back(std::move(record));
+	m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::Add(Collider& collider)
@@ -305,6 +307,7 @@ void PhysicsWorld::Add(Collider& collider)
 	PhysicsWorldAccess::Handle(collider) = record.get();
 	PhysicsWorldAccess::World(collider) = this;
 	m_impl->colliders.push_back(std::move(record));
+	m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::Add(Joint& joint)
@@ -318,10 +321,12 @@ void PhysicsWorld::Add(Joint& joint)
 	PhysicsWorldAccess::Handle(joint) = record.get();
 	PhysicsWorldAccess::World(joint) = this;
 	m_impl->joints.push_back(std::move(record));
+	m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component& component)
 {
+	m_impl->structureDirty = true;
 	if (auto* body = dynamic_cast<RigidBody*>(&component))
 		m_impl->RemoveBody(*body);
 	else if (auto* collider = dynamic_cast<Collider*>(&component))

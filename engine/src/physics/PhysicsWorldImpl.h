@@ -92,12 +92,19 @@ struct PhysicsWorld::Impl
 	int recoveredBodies = 0;
 	uint64_t steps = 0;
 	float interpolationAlpha = 1.0f;
+	/// Components were added or removed since the last full sync.
+	bool structureDirty = true;
+	/// The scene's transform epoch when the Bullet side last matched it.
+	uint64_t syncedEpoch = 0;
 
 	// --- Sync (PhysicsSync.cpp) ----------------------------------------------------
 	void SyncAll();
 	void SyncLayerMatrix();
 	void SyncCollider(physics::ColliderRecord& record);
 	void SyncBody(physics::BodyRecord& record);
+	void CarryCodeMove(physics::BodyRecord& record);
+	/// What queries need: new components and code moves, skipped when nothing changed.
+	void SyncForQuery();
 	void SyncJoint(physics::JointRecord& record);
 	void RebuildBodyShape(physics::BodyRecord& record);
 	void AddBodyToWorld(physics::BodyRecord& record);
