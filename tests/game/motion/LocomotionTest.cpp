@@ -45,11 +45,11 @@ TEST(Locomotion, WalkingFollowsTheCamerasFlattenedForwardOnAlternatingFeet)
 {
 	MovementWorld world(true, true);
 	const Rukkus::RK_Controller& controller = *world.Player().controller;
+	world.ResetFeetPasses();
 	world.Press({EKey::W});
 	world.RunSeconds(2.0f);
 	const Vec3 forward = Flat(world.Player().playerCamera->followCamera->GetSceneObject().Forward()).Normalized();
 	Travel travel;
-	world.ResetFeetPasses();
 	world.RunSeconds(3.0f, [&](const FighterReading& reading) { travel.Add(reading); });
 
 	const Vec3 velocity = travel.Velocity();
@@ -59,7 +59,8 @@ TEST(Locomotion, WalkingFollowsTheCamerasFlattenedForwardOnAlternatingFeet)
 	// which holds the walk below moveVelocity; see the template's history.
 	EXPECT_GT(along, 0.75f * controller.moveVelocity);
 	EXPECT_LT(along, 1.1f * controller.moveVelocity);
-	EXPECT_GE(world.FeetPasses(), 8);
+	// Each foot passes the other at least 8 times in the 5 s.
+	EXPECT_GE(world.FeetPasses(), 16);
 	EXPECT_FALSE(world.LostBalance());
 	EXPECT_LT(world.WorstUpright(), 30.0f);
 	EXPECT_FALSE(controller.running);
