@@ -15,8 +15,8 @@ float Rms(const AudioClip& clip, float from = 0.0f, float to = 1e9f)
 {
 	double sum = 0.0;
 	size_t n = 0;
-	for (size_t i = static_cast<size_t>(from * clip.sampleRate);
-	     i < clip.samples.size() && i < static_cast<size_t>(to * clip.sampleRate); ++i, ++n)
+	for (size_t i = static_cast<size_t>(from * static_cast<float>(clip.sampleRate));
+	     i < clip.samples.size() && i < static_cast<size_t>(to * static_cast<float>(clip.sampleRate)); ++i, ++n)
 		sum += double(clip.samples[i]) * clip.samples[i];
 	return n == 0 ? 0.0f : static_cast<float>(std::sqrt(sum / double(n)) / 32768.0);
 }
