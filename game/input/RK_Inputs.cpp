@@ -17,6 +17,11 @@ enum class ESampling
 {
 	Held,
 	Pressed, ///< true only in the frame the control went down
+	/// True from the frame the control went down until a physics step has
+	/// run. Frames outnumber physics steps (at 60 frames a second one frame
+	/// in six runs none), and a press read only by the physics step would
+	/// otherwise be lost whenever it lands in such a frame.
+	PressedUntilStep,
 };
 
 struct Binding
@@ -35,7 +40,7 @@ constexpr Binding cBindings[] = {
     {&RK_Inputs::keyRight_Input, EKey::D, ESampling::Held},
     {&RK_Inputs::keyForward_Input, EKey::W, ESampling::Held},
     {&RK_Inputs::keyBackward_Input, EKey::S, ESampling::Held},
-    {&RK_Inputs::keyJump_Input, EKey::Space, ESampling::Pressed},
+    {&RK_Inputs::keyJump_Input, EKey::Space, ESampling::PressedUntilStep},
     {&RK_Inputs::keyRun_Input, EKey::LeftShift, ESampling::Held},
     {&RK_Inputs::keyLook_Input, EKey::F, ESampling::Held},
     {&RK_Inputs::keyKneel_Input, EKey::LeftCtrl, ESampling::Held},
@@ -64,6 +69,8 @@ void RK_Inputs::OnUpdate()
 	SampleDevices();
 }
 
+void RK_Inputs::OnFixedUpdate() { m_stepSinceSample = true; }
+
 void RK_Inputs::SampleDevices()
 {
 	const eng::Input& input = eng::Engine::Current().GetInput();
@@ -72,8 +79,22 @@ void RK_Inputs::SampleDevices()
 
 	const bool lookWasHeld = keyLook_Input;
 	for (const Binding& binding : cBindings)
-		this->*binding.field =
-		    binding.sampling == ESampling::Held ? input.GetKey(binding.key) : input.GetKeyDown(binding.key);
+	{
+		bool& flag = this->*binding.field;
+		switch (binding.sampling)
+		{
+		case ESampling::Held:
+			flag = input.GetKey(binding.key);
+			break;
+		case ESampling::Pressed:
+			flag = input.GetKeyDown(binding.key);
+			break;
+		case ESampling::PressedUntilStep:
+			flag = input.GetKeyDown(binding.key) || (flag && !m_stepSinceSample);
+			break;
+		}
+	}
+	m_stepSinceSample = false;
 	mouse_Inputs = input.GetMouseDelta();
 
 	// Forward wins over backward and left over right when both are held.

@@ -57,11 +57,16 @@ public:
 	/// AI when simpleAI, nothing (the touch bridge writes it) in mobile mode,
 	/// else the keyboard and mouse.
 	void OnUpdate() override;
+	/// Notes that a physics step has seen the snapshot (see cBindings).
+	void OnFixedUpdate() override;
 
 private:
 	/// Writes every keyboard and mouse field of the snapshot from this frame's
 	/// device state; without a keyboard or a mouse the snapshot keeps its values.
 	void SampleDevices();
+
+	/// A physics step ran since the devices were last sampled.
+	bool m_stepSinceSample = false;
 };
 
 } // namespace Rukkus

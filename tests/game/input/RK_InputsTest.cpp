@@ -83,6 +83,34 @@ TEST(RK_Inputs, QuickTapBetweenFramesIsStillOnePress)
 	EXPECT_FALSE(rig.inputs.keyEquipRight_Input);
 }
 
+// Frames outnumber physics steps; a jump pressed in a frame that is followed by
+// a frame without a step must still reach the next step, once.
+TEST(RK_Inputs, JumpPressReachesTheNextPhysicsStepOnce)
+{
+	struct StepProbe : eng::Component
+	{
+		RK_Inputs* inputs = nullptr;
+		int stepsThatSawJump = 0;
+		void OnFixedUpdate() override { stepsThatSawJump += inputs->keyJump_Input ? 1 : 0; }
+	};
+	support::TestEngine engine({}, 0.01f); // a physics step every second frame
+	auto& fighter = engine.GetScene().CreateObject("Fighter");
+	auto& inputs = fighter.AddComponent<RK_Inputs>();
+	auto& probe = fighter.AddComponent<StepProbe>();
+	probe.inputs = &inputs;
+
+	engine.Step(1); // 0.01 s: no step
+	engine.Press(EKey::Space);
+	engine.Step(1); // 0.02 s: a step, then the press is sampled
+	engine.Step(1); // 0.03 s: no step; the press waits for one
+	EXPECT_TRUE(inputs.keyJump_Input);
+	engine.Step(1); // 0.04 s: the step sees it
+	EXPECT_EQ(probe.stepsThatSawJump, 1);
+	EXPECT_FALSE(inputs.keyJump_Input) << "held Space is not a new press";
+	engine.Step(4);
+	EXPECT_EQ(probe.stepsThatSawJump, 1);
+}
+
 TEST(RK_Inputs, DirectionKeysBuildTheMovementRequest)
 {
 	struct Case
