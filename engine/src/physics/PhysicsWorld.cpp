@@ -4,6 +4,7 @@
 #include "physics/PhysicsWorldImpl.h"
 
 #include "eng/Engine.h"
+#include "eng/ParticleSystem.h"
 #include "eng/PhysicsLayers.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -349,6 +350,18 @@ float PhysicsWorld::GetInterpolationAlpha() const { return m_impl->interpolation
 
 void InstallPhysics(Engine& engine, PhysicsSettings settings)
 {
+	// Particles that collide (blood that stains, sparks that bounce) ask the
+	// physics world what their path crosses.
+	ParticleSystem::SetCollisionQuery(
+	    [](Scene& scene, Vec3 from, Vec3 to, LayerMask layers) -> std::optional<ParticleRayHit>
+	    {
+		    PhysicsWorld* world = PhysicsWorld::Find(scene);
+		    const Vec3 path = to - from;
+		    RaycastHit hit;
+		    if (world == nullptr || path.IsZero() || !world->Raycast(from, path, hit, path.Length(), layers))
+			    return std::nullopt;
+		    return ParticleRayHit{hit.point, hit.normal, hit.sceneObject};
+	    });
 	engine.AddSystemSetup(
 	    [settings](Scene& scene)
 	    {

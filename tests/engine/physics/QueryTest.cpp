@@ -1,5 +1,6 @@
 // Ray and sphere casts: closest and all hits, masks, triggers and limits.
 
+#include "eng/ParticleSystem.h"
 #include "support/PhysicsTestContext.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +78,26 @@ TEST(Query, CastsSeeCodeMovesAndDisabledColliders)
 	s.crate->GetComponent<Collider>()->enabled = false;
 	ASSERT_TRUE(s.context.GetWorld().Raycast({5, 10, 0}, Vec3::Down(), hit));
 	EXPECT_EQ(hit.collider, s.floor);
+}
+
+// Colliding particles ask the physics world what their path crosses.
+TEST(Query, CollidingParticlesLandOnColliders)
+{
+	CastScene s;
+	SceneObject& spray = s.context.GetScene().CreateObject("Spray");
+	spray.SetPosition({3, 1, 0});
+	auto& effect = spray.AddComponent<ParticleSystem>();
+	effect.direction = Vec3::Down();
+	effect.spreadDegrees = 5.0f;
+	effect.burstCount = 5;
+	effect.collide = true;
+	std::vector<ParticleCollisionEvent> events;
+	for (int i = 0; i < 100 && events.empty(); ++i)
+	{
+		s.context.Step();
+		effect.GetCollisionEvents(s.floor->GetSceneObject(), events);
+	}
+	ASSERT_FALSE(events.empty());
+	EXPECT_NEAR(events[0].intersection.y, 0.0f, 0.02f) << "on the floor's top, within its collision margin";
+	EXPECT_GT(events[0].normal.y, 0.99f);
 }
