@@ -1,12 +1,13 @@
 #include "eng/AudioClip.h"
 
+#include "eng/SceneLoader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace eng
@@ -334,18 +335,9 @@ AudioClipRef LoadFile(const std::string& path, const std::string& name, std::str
 {
 	if (const auto it = Cache().find(path); it != Cache().end())
 		return it->second;
-	std::ifstream file(path);
-	if (!file)
-	{
-		outError = path + ": no such sound recipe";
+	Json recipe;
+	if (!ReadJsonFile(path, recipe, outError))
 		return nullptr;
-	}
-	const Json recipe = Json::parse(file, nullptr, false);
-	if (recipe.is_discarded())
-	{
-		outError = path + ": not valid JSON";
-		return nullptr;
-	}
 	std::string error;
 	AudioClipRef clip = SynthesizeClip(recipe, name, error);
 	if (clip == nullptr)

@@ -1,9 +1,9 @@
 #include "eng/InputScript.h"
 
+#include "data/TextFile.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace eng
 {
@@ -97,15 +97,8 @@ bool InputScript::Parse(std::string_view text, std::string_view file, std::strin
 
 bool InputScript::Load(const std::string& path, std::string& outError)
 {
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
-	{
-		outError = path + ": cannot open the file";
-		return false;
-	}
-	std::stringstream text;
-	text << in.rdbuf();
-	return Parse(text.str(), path, outError);
+	std::string text;
+	return ReadTextFile(path, text, outError) && Parse(text, path, outError);
 }
 
 void InputScript::FeedUntil(double untilSeconds, Input& input)

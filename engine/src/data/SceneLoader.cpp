@@ -1,11 +1,9 @@
 #include "eng/SceneLoader.h"
 
 #include "data/BlueprintBuilder.h"
+#include "data/TextFile.h"
 
 #include "eng/Scene.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace eng
 {
@@ -118,20 +116,8 @@ void SceneLoader::Build(const SceneData& data, Scene& scene, std::string name, i
 
 bool ReadJsonFile(const std::string& path, Json& outDocument, std::string& outError)
 {
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
-	{
-		outError = path + ": cannot open the file";
-		return false;
-	}
-	std::stringstream text;
-	text << in.rdbuf();
-	if (in.bad())
-	{
-		outError = path + ": cannot read the file";
-		return false;
-	}
-	return ParseJsonText(text.str(), path, outDocument, outError);
+	std::string text;
+	return ReadTextFile(path, text, outError) && ParseJsonText(text, path, outDocument, outError);
 }
 
 bool ParseJsonText(std::string_view text, std::string_view file, Json& outDocument, std::string& outError)

@@ -53,6 +53,17 @@ void Recorder::OnUpdate()
 		eng::SceneManager::Current().LoadScene(loadScene);
 }
 
+eng::ComponentRegistry& DataTestRegistry()
+{
+	static eng::ComponentRegistry registry = []
+	{
+		eng::ComponentRegistry r;
+		RegisterDataTestComponents(r);
+		return r;
+	}();
+	return registry;
+}
+
 } // namespace datatest
 
 bool eng::FieldCodec<datatest::Rgb8>::Decode(const eng::Json& value, datatest::Rgb8& out, eng::FieldReader& reader)

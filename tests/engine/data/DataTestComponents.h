@@ -92,6 +92,8 @@ struct Recorder : eng::Component
 };
 
 void RegisterDataTestComponents(eng::ComponentRegistry& registry);
+/// One registry holding the test components, shared by the data tests.
+eng::ComponentRegistry& DataTestRegistry();
 
 } // namespace datatest
 

@@ -12,16 +12,6 @@ using datatest::Probe;
 namespace
 {
 
-eng::ComponentRegistry& Registry()
-{
-	static eng::ComponentRegistry registry = []
-	{
-		eng::ComponentRegistry r;
-		datatest::RegisterDataTestComponents(r);
-		return r;
-	}();
-	return registry;
-}
 
 void ExpectNear(eng::Vec3 a, eng::Vec3 b)
 {
@@ -34,7 +24,7 @@ class SceneLoaderTest : public ::testing::Test
 {
 protected:
 	void TearDown() override { eng::Layers::Reset(); }
-	support::SceneFixture m_fixture{Registry(), RK_TEST_DATA_DIR};
+	support::SceneFixture m_fixture{datatest::DataTestRegistry(), RK_TEST_DATA_DIR};
 };
 
 TEST_F(SceneLoaderTest, BuildsObjectsTransformsAndEveryFieldKind)

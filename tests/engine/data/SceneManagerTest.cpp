@@ -13,16 +13,6 @@
 namespace
 {
 
-eng::ComponentRegistry& Registry()
-{
-	static eng::ComponentRegistry registry = []
-	{
-		eng::ComponentRegistry r;
-		datatest::RegisterDataTestComponents(r);
-		return r;
-	}();
-	return registry;
-}
 
 eng::SceneList TestScenes()
 {
@@ -63,7 +53,7 @@ protected:
 		}
 	}
 
-	support::SceneFixture m_fixture{Registry(), RK_TEST_DATA_DIR};
+	support::SceneFixture m_fixture{datatest::DataTestRegistry(), RK_TEST_DATA_DIR};
 	eng::SceneManager m_manager{m_fixture.GetEngine(), m_fixture.GetLoader(), TestScenes()};
 };
 
