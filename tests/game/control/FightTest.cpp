@@ -89,7 +89,9 @@ TEST(Fight, AHalfSecondPunchThrowsTheRightHandForwardAndTheArmStandsAgain0_2sLat
 	EXPECT_EQ(rig.handRightJoint->slerpDrive, rig.handRightJointDrive);
 }
 
-TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutAndATapDoesNot)
+// A full punch knocks the enemy out; it lies about 2 s, and 2 s of getting
+// up later it stands again. A tap only pushes.
+TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 {
 	struct Case
 	{
@@ -110,24 +112,29 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutAndATapDoesNot)
 		aimer.trackObject = &enemy.player->headPhysics->GetSceneObject();
 		fight.Hold(EKey::E, c.holdFrames);
 		float hardest = 0.0f;
-		int knockedOutSteps = 0;
 		int firstKnockOut = -1;
-		for (int step = 0; step < cStepsPerSecond; ++step)
+		int gettingUp = -1;
+		int standing = -1;
+		for (int step = 0; step < 6 * cStepsPerSecond && standing < 0; ++step)
 		{
 			fight.World().Steps(1);
 			hardest = std::max(hardest, Rukkus::LargestContactSpeed(enemy));
-			if (enemy.state->isKnockedOut)
-			{
-				++knockedOutSteps;
-				if (firstKnockOut < 0)
-					firstKnockOut = step;
-			}
+			const Rukkus::RK_State& state = *enemy.state;
+			if (state.isKnockedOut && firstKnockOut < 0)
+				firstKnockOut = step;
+			if (firstKnockOut >= 0 && state.active && gettingUp < 0)
+				gettingUp = step;
+			if (firstKnockOut >= 0 && !state.isKnockedOut)
+				standing = step;
 		}
-		EXPECT_EQ(knockedOutSteps > 0, c.knocksOut) << "hardest contact " << hardest;
+		EXPECT_EQ(firstKnockOut >= 0, c.knocksOut) << "hardest contact " << hardest;
 		if (c.knocksOut)
 		{
 			EXPECT_GE(hardest, enemy.state->impactRequiredKo);
 			EXPECT_LT(firstKnockOut, 5) << "at the blow";
+			EXPECT_NEAR(static_cast<float>(gettingUp - firstKnockOut) / cStepsPerSecond, 2.0f, 0.2f) << "lies limp";
+			EXPECT_NEAR(static_cast<float>(standing - gettingUp) / cStepsPerSecond, 2.0f, 0.1f) << "gets up";
+			EXPECT_TRUE(enemy.state->balanced);
 		}
 		else
 			EXPECT_LT(hardest, enemy.state->impactRequiredKo);
