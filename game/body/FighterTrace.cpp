@@ -11,7 +11,9 @@ namespace Rukkus
 
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
-	m_out << FighterTraceHeader() << AttackTraceHeader() << InputTraceHeader() << MovementTraceHeader() << '\n';
+	// Columns only ever join at the end, so older readers of the trace keep
+	// their positions: the body, its movement, its attacks, then the inputs.
+	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader() << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -21,9 +23,9 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 	for (const RK_Dependencies* fighter : m_scene.FindComponents<RK_Dependencies>())
 	{
 		WriteFighterRow(m_out, m_step, m_seconds, ReadFighter(*fighter));
+		WriteMovementColumns(m_out, *fighter);
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
-		WriteMovementColumns(m_out, *fighter);
 		m_out << '\n';
 	}
 }

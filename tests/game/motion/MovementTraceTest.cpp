@@ -19,8 +19,8 @@ std::vector<std::string> Cells(const std::string& line)
 	return cells;
 }
 
-// A headless sandbox run with W held from a script: the trace ends with the
-// movement columns, and the player's rows show it heading forward on stepping
+// A headless sandbox run with W held from a script: the movement columns
+// follow the fighter's own (right after its root velocity), and the player's rows show it heading forward on stepping
 // legs while the others stand.
 TEST(MovementTrace, ScriptedWalkShowsInTheMovementColumns)
 {
@@ -37,7 +37,7 @@ TEST(MovementTrace, ScriptedWalkShowsInTheMovementColumns)
 	ASSERT_TRUE(std::getline(file, line));
 	const std::string tail = ",moveDir_x,moveDir_z,running,jumping,kneeling,walk,offBalance";
 	ASSERT_GE(line.size(), tail.size());
-	EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+	EXPECT_NE(line.find(",root_vz" + tail + ","), std::string::npos) << line;
 	const std::vector<std::string> header = Cells(line);
 	std::map<std::string, size_t> column;
 	for (size_t i = 0; i < header.size(); ++i)
