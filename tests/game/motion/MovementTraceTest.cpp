@@ -20,8 +20,8 @@ std::vector<std::string> Cells(const std::string& line)
 }
 
 // A headless sandbox run with W held from a script: the movement columns
-// follow the fighter's own (right after its root velocity), and the player's rows show it heading forward on stepping
-// legs while the others stand.
+// follow the fighter's own, right after its root velocity, and the player's
+// rows show it heading forward on stepping legs while the others stand.
 TEST(MovementTrace, ScriptedWalkShowsInTheMovementColumns)
 {
 	const std::string dir = ::testing::TempDir();
