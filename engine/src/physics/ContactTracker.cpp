@@ -52,8 +52,49 @@ std::vector<Ref<Component>> Listeners(Collider& collider)
 
 } // namespace
 
-void ContactTracker::Scan(btDispatcher& dispatcher)
+ContactTracker::Pair* ContactTracker::PairOf(const btPersistentManifold& manifold, const btManifoldPoint& point,
+                                             Sides& out)
 {
+	ColliderRecord* a = ResolveCollider(*manifold.getBody0(), point.m_index0);
+	ColliderRecord* b = ResolveCollider(*manifold.getBody1(), point.m_index1);
+	if (a == nullptr || b == nullptr || a == b || !a->active || !b->active)
+		return nullptr;
+	// Pairs are keyed and seen from the older collider.
+	out.swapped = a->serial > b->serial;
+	if (out.swapped)
+		std::swap(a, b);
+	out.a = a;
+	out.b = b;
+	Pair& pair = m_pairs[Key{a->serial, b->serial}];
+	if (pair.a.record == nullptr && !pair.touching && !pair.wasTouching)
+	{
+		pair.a = {Ref<Collider>(a->collider), a};
+		pair.b = {Ref<Collider>(b->collider), b};
+	}
+	pair.trigger = a->isTrigger || b->isTrigger;
+	return &pair;
+}
+
+void ContactTracker::Scan(btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& predictive)
+{
+	for (int m = 0; m < predictive.size(); ++m)
+	{
+		const btPersistentManifold& manifold = *predictive[m];
+		for (int p = 0; p < manifold.getNumContacts(); ++p)
+		{
+			Sides sides;
+			Pair* pair = PairOf(manifold, manifold.getContactPoint(p), sides);
+			if (pair == nullptr || pair->touching || pair->wasTouching || pair->approachSubstep == m_substep)
+				continue;
+			if (pair->approachSubstep + 1 != m_substep)
+			{
+				pair->approachVelocityA = BodyVelocity(sides.a, true);
+				pair->approachVelocityB = BodyVelocity(sides.b, true);
+			}
+			pair->approachSubstep = m_substep;
+		}
+	}
+
 	const int manifolds = dispatcher.getNumManifolds();
 	for (int m = 0; m < manifolds; ++m)
 	{
@@ -63,31 +104,22 @@ void ContactTracker::Scan(btDispatcher& dispatcher)
 			const btManifoldPoint& point = manifold->getContactPoint(p);
 			if (point.getDistance() > cTouchDistance)
 				continue;
-			ColliderRecord* a = ResolveCollider(*manifold->getBody0(), point.m_index0);
-			ColliderRecord* b = ResolveCollider(*manifold->getBody1(), point.m_index1);
-			if (a == nullptr || b == nullptr || a == b || !a->active || !b->active)
+			Sides sides;
+			Pair* found = PairOf(*manifold, point, sides);
+			if (found == nullptr)
 				continue;
-			// Pairs are keyed and seen from the older collider.
-			btVector3 normalOnA = point.m_normalWorldOnB;
-			btScalar impulseOnA = point.getAppliedImpulse();
-			if (a->serial > b->serial)
-			{
-				std::swap(a, b);
-				normalOnA = -normalOnA;
-			}
-			Pair& pair = m_pairs[Key{a->serial, b->serial}];
-			if (pair.a.record == nullptr && !pair.touching && !pair.wasTouching)
-			{
-				pair.a = {Ref<Collider>(a->collider), a};
-				pair.b = {Ref<Collider>(b->collider), b};
-			}
-			pair.trigger = a->isTrigger || b->isTrigger;
+			Pair& pair = *found;
+			const btVector3 normalOnA = sides.swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+			const btScalar impulseOnA = point.getAppliedImpulse();
 			if (pair.substep != m_substep)
 			{
 				if (!pair.touching && !pair.wasTouching)
 				{
-					pair.enterVelocityA = BodyVelocity(a, true);
-					pair.enterVelocityB = BodyVelocity(b, true);
+					// Held by a predictive contact up to the last substep: the
+					// speed from before it slowed the bodies is the impact speed.
+					const bool approached = pair.approachSubstep != 0 && pair.approachSubstep + 1 >= m_substep;
+					pair.enterVelocityA = approached ? pair.approachVelocityA : BodyVelocity(sides.a, true);
+					pair.enterVelocityB = approached ? pair.approachVelocityB : BodyVelocity(sides.b, true);
 				}
 				pair.touching = true;
 				pair.substep = m_substep;
@@ -95,7 +127,8 @@ void ContactTracker::Scan(btDispatcher& dispatcher)
 				pair.impulse = {};
 			}
 			const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5);
-			pair.contacts.push_back({FromBt(middle), FromBt(normalOnA), point.getDistance(), a->collider, b->collider});
+			pair.contacts.push_back(
+			    {FromBt(middle), FromBt(normalOnA), point.getDistance(), sides.a->collider, sides.b->collider});
 			pair.impulse += FromBt(normalOnA * impulseOnA);
 		}
 	}
@@ -134,7 +167,9 @@ void ContactTracker::Dispatch()
 		pair.touching = false;
 		if (phase >= 0)
 			Deliver(pair, phase);
-		if (!touching)
+		// A pair still approaching at the end of the step may touch in the
+		// next step's first substep: keep what it approached with.
+		if (!touching && pair.approachSubstep != m_substep)
 			m_pairs.erase(key);
 	}
 }

@@ -10,6 +10,10 @@
 #include <vector>
 
 class btDispatcher;
+class btManifoldPoint;
+class btPersistentManifold;
+template <typename T>
+class btAlignedObjectArray;
 
 namespace eng::physics
 {
@@ -22,13 +26,17 @@ struct ColliderRecord;
 /// The solver substeps are scanned one by one so that a contact that begins
 /// in a substep records the bodies' velocities from just before it: the
 /// impact speed, not the speed left after the solver stopped the bodies.
+/// Fast bodies under continuous detection are slowed one substep earlier, by
+/// Bullet's predictive contacts, so that they land exactly on the surface;
+/// for them the speed from before that substep counts.
 class ContactTracker
 {
 public:
 	/// Call before each substep's scan.
 	void BeginSubstep() { ++m_substep; }
-	/// Reads every manifold after a solver substep.
-	void Scan(btDispatcher& dispatcher);
+	/// Reads every manifold after a solver substep: the dispatcher's and the
+	/// predictive ones of that substep.
+	void Scan(btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& predictive);
 	/// A collider left the simulation (disabled, destroyed, changed): its
 	/// pairs end at the next dispatch.
 	void Forget(const ColliderRecord& record);
@@ -53,11 +61,26 @@ private:
 		uint64_t substep = 0;     ///< last substep the contacts were read in
 		btVector3 enterVelocityA{0, 0, 0};
 		btVector3 enterVelocityB{0, 0, 0};
+		/// Last substep a predictive contact held the pair, and the bodies'
+		/// velocities from before the first of that run of substeps.
+		uint64_t approachSubstep = 0;
+		btVector3 approachVelocityA{0, 0, 0};
+		btVector3 approachVelocityB{0, 0, 0};
 		std::vector<ContactPoint> contacts; ///< seen from a
 		Vec3 impulse;                       ///< on a
 	};
 	using Key = std::pair<uint64_t, uint64_t>;
 
+	/// The two colliders of a manifold point, older first.
+	struct Sides
+	{
+		ColliderRecord* a = nullptr;
+		ColliderRecord* b = nullptr;
+		bool swapped = false; ///< the manifold's second body is a
+	};
+	/// The pair of a manifold point's two colliders; nullptr when they are not
+	/// two live colliders.
+	Pair* PairOf(const btPersistentManifold& manifold, const btManifoldPoint& point, Sides& out);
 	void Deliver(Pair& pair, int phase);
 	static void DeliverSide(const Pair& pair, bool sideA, int phase);
 

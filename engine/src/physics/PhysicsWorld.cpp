@@ -112,7 +112,7 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 			if (record->inWorld)
 				record->velocityBeforeSubstep = record->rigidBody->getLinearVelocity();
 		world.Substep(h);
-		contacts.Scan(dispatcher);
+		contacts.Scan(dispatcher, world.GetPredictiveManifolds());
 		for (auto& record : bodies)
 		{
 			if (!record->inWorld || record->kinematic)

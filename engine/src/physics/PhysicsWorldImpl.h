@@ -27,6 +27,8 @@ public:
 		applyGravity();
 	}
 	void Substep(btScalar seconds) { internalSingleStepSimulation(seconds); }
+	/// Contacts the last substep predicted for fast bodies (continuous detection).
+	const btAlignedObjectArray<btPersistentManifold*>& GetPredictiveManifolds() const { return m_predictiveManifolds; }
 };
 
 /// Pairs whose layers do not collide never reach the narrow phase, and no

@@ -186,3 +186,23 @@ TEST(Contact, FastSmallBodyDoesNotPassAThinWall)
 	context.Simulate(0.5f);
 	EXPECT_LT(shell.GetPosition().z, 5.0f);
 }
+
+// A fast body under continuous detection is slowed a substep before it
+// touches, so that it lands exactly on the surface; its contact must still
+// carry the speed it came in with (a punch at 160 m/s is not one at 83).
+TEST(Contact, FastBodyContactCarriesItsImpactSpeed)
+{
+	for (const float speed : {60.0f, 140.0f, 160.0f})
+	{
+		SCOPED_TRACE(speed);
+		support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+		context.CreateStaticBox({0, 1, 3}, {2, 2, 0.3f});
+		RigidBody& fist = context.CreateSphere({0, 1, 0}, 0.06f, 1);
+		fist.collisionDetection = ECollisionDetection::Continuous;
+		auto& log = fist.GetSceneObject().AddComponent<ContactLog>();
+		fist.SetVelocity({0, 0, speed});
+		context.Simulate(0.2f);
+		ASSERT_FALSE(log.enters.empty());
+		EXPECT_NEAR(log.enters[0].relativeVelocity.Length(), speed, speed * 0.02f);
+	}
+}
