@@ -55,8 +55,9 @@ TEST(Locomotion, WalkingFollowsTheCamerasFlattenedForwardOnAlternatingFeet)
 	const Vec3 velocity = travel.Velocity();
 	const float along = eng::Dot(velocity, forward);
 	EXPECT_LT(eng::AngleDegrees(velocity, forward), 5.0f);
-	// Every part but the hips carries a linear drag of 1/s in this template,
-	// which holds the walk below moveVelocity; see the template's history.
+	// Every part, the hips included, carries a linear drag of 1/s in this
+	// template (it keeps getting up and stopping from a run on the ground),
+	// which holds the walk near 4.4 m/s, below moveVelocity.
 	EXPECT_GT(along, 0.75f * controller.moveVelocity);
 	EXPECT_LT(along, 1.1f * controller.moveVelocity);
 	// Each foot passes the other at least 8 times in the 5 s.
