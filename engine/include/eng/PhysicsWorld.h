@@ -72,8 +72,9 @@ public:
 	std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
 	                                   float maxDistance = std::numeric_limits<float>::infinity(),
 	                                   LayerMask mask = LayerMask::All());
-	/// First hit of a sphere swept from origin along direction. Colliders the
-	/// sphere already overlaps at its start are not hit.
+	/// First hit of a sphere swept from origin along direction. A collider the
+	/// sphere already overlaps at its start is hit at distance 0 (a fighter
+	/// lying flat still finds the ground under its hips).
 	bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& outHit,
 	                float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All());
 	/// Colliders overlapping a sphere.

@@ -102,3 +102,17 @@ TEST(Query, CollidingParticlesLandOnColliders)
 	EXPECT_NEAR(events[0].intersection.y, 0.0f, 0.05f);
 	EXPECT_GT(events[0].normal.y, 0.99f);
 }
+
+// A fighter lying flat has its hips closer to the ground than the probe's
+// radius: ground the probe already touches at its start counts as a hit.
+TEST(Query, SphereCastHitsWhatItOverlapsAtItsStart)
+{
+	CastScene s;
+	RaycastHit hit;
+	const LayerMask ground = LayerMask::Of(s.ground);
+	ASSERT_TRUE(s.context.GetWorld().SphereCast({3, 0.0f, 0}, 0.2f, Vec3::Down(), hit, 1.8f, ground));
+	EXPECT_EQ(hit.collider, s.floor);
+	EXPECT_FLOAT_EQ(hit.distance, 0.0f);
+	EXPECT_FALSE(s.context.GetWorld().SphereCast({3, 0.1f, 0}, 0.2f, Vec3::Down(), hit, 1.8f, LayerMask::Of(s.objects)))
+	    << "the mask still applies";
+}
