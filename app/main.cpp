@@ -2,8 +2,8 @@
 // component type, installs the engine's systems and runs the game.
 
 #include "FrameTimeReadout.h"
-#include "GameOptions.h"
 #include "GameComponents.h"
+#include "GameOptions.h"
 #include "HeadlessAudio.h"
 
 #include "eng/Engine.h"

@@ -1,5 +1,4 @@
 #include "eng/AudioClip.h"
-
 #include "eng/SceneLoader.h"
 
 #include <nlohmann/json.hpp>

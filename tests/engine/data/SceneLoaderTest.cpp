@@ -12,7 +12,6 @@ using datatest::Probe;
 namespace
 {
 
-
 void ExpectNear(eng::Vec3 a, eng::Vec3 b)
 {
 	EXPECT_NEAR(a.x, b.x, 1e-4f);

@@ -13,7 +13,6 @@
 namespace
 {
 
-
 eng::SceneList TestScenes()
 {
 	eng::SceneList list;

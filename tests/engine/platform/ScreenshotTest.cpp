@@ -32,8 +32,9 @@ Image Shoot(const std::string& prefix, const std::string& scene, const std::stri
 	// The software GL driver is unloaded before exit and leaves a few hundred
 	// bytes the leak checker cannot attribute to any module; our own code is
 	// leak-checked by every headless test.
-	const std::string command = prefix + " ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 " + RK_SCREENSHOT_PROBE + " " + RK_TEST_DATA_DIR + " " +
-	                            scene + " " + seconds + " " + out + " 640x360 > /dev/null 2>&1";
+	const std::string command = prefix + " ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 " + RK_SCREENSHOT_PROBE +
+	                            " " + RK_TEST_DATA_DIR + " " + scene + " " + seconds + " " + out +
+	                            " 640x360 > /dev/null 2>&1";
 	EXPECT_EQ(std::system(command.c_str()), 0) << command;
 	Image image;
 	int channels = 0;
