@@ -1,23 +1,14 @@
+#include "support/CsvTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-std::vector<std::string> SplitCsv(const std::string& line)
-{
-	std::vector<std::string> cells;
-	std::stringstream stream(line);
-	for (std::string cell; std::getline(stream, cell, ',');)
-		cells.push_back(cell);
-	return cells;
-}
 
 /// One traced row of a fighter's snapshot.
 struct Row
@@ -41,18 +32,11 @@ std::vector<Row> RunSandbox(const std::string& script)
 	                            " --trace " + tracePath;
 	EXPECT_EQ(std::system(command.c_str()), 0) << command;
 
-	std::ifstream file(tracePath);
-	std::string line;
-	std::getline(file, line);
-	std::map<std::string, size_t> column;
-	const auto header = SplitCsv(line);
-	for (size_t i = 0; i < header.size(); ++i)
-		column[header[i]] = i;
+	const support::CsvTable trace = support::ReadCsv(tracePath);
 	std::vector<Row> rows;
-	while (std::getline(file, line))
+	for (const auto& cells : trace.rows)
 	{
-		const auto cells = SplitCsv(line);
-		auto number = [&](const char* name) { return std::stof(cells.at(column.at(name))); };
+		auto number = [&](const char* name) { return trace.Number(cells, name); };
 		Row row;
 		row.t = number("t");
 		row.player = number("is_player") != 0.0f;
