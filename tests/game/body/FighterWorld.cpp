@@ -1,6 +1,6 @@
 #include "FighterWorld.h"
 
-#include "GameComponents.h"
+#include "GameRegistry.h"
 
 #include "eng/LayerSettings.h"
 #include "eng/PhysicsWorld.h"
@@ -20,22 +20,7 @@ namespace
 
 constexpr float cStepSeconds = 0.02f;
 
-eng::ComponentRegistry MakeRegistry()
-{
-	eng::ComponentRegistry registry;
-	eng::RegisterPhysicsComponents(registry);
-	eng::RegisterPresentationComponents(registry);
-	Rukkus::RegisterGameComponents(registry);
-	return registry;
-}
-
 } // namespace
-
-const eng::ComponentRegistry& GameRegistry()
-{
-	static const eng::ComponentRegistry registry = MakeRegistry();
-	return registry;
-}
 
 FighterWorld::FighterWorld() : m_fixture(GameRegistry(), RK_DATA_DIR)
 {

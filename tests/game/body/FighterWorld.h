@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameRegistry.h"
 #include "body/FighterReading.h"
 #include "body/RK_Dependencies.h"
 
@@ -11,9 +12,6 @@
 
 namespace gametest
 {
-
-/// Every engine and game component type, registered once.
-const eng::ComponentRegistry& GameRegistry();
 
 /// A headless world with physics over the game's data folder, stepped one
 /// physics step per frame (0.02 s).

@@ -1,4 +1,4 @@
-#include "GameComponents.h"
+#include "GameRegistry.h"
 #include "camera/RK_Camera.h"
 
 #include "eng/Camera.h"
@@ -19,24 +19,11 @@ using eng::Vec2;
 using eng::Vec3;
 using Rukkus::RK_Camera;
 
-const eng::ComponentRegistry& Registry()
-{
-	static const eng::ComponentRegistry registry = []
-	{
-		eng::ComponentRegistry r;
-		eng::RegisterPhysicsComponents(r);
-		eng::RegisterPresentationComponents(r);
-		Rukkus::RegisterGameComponents(r);
-		return r;
-	}();
-	return registry;
-}
-
 /// The sandbox with physics, seen through its main camera on a 1280 x 720
 /// screen, one physics step per frame.
 struct SandboxView
 {
-	support::SceneFixture fixture{Registry(), RK_DATA_DIR};
+	support::SceneFixture fixture{gametest::GameRegistry(), RK_DATA_DIR};
 	RK_Camera* playerCamera = nullptr;
 
 	explicit SandboxView(bool orbit)

@@ -1,4 +1,4 @@
-#include "GameComponents.h"
+#include "GameRegistry.h"
 #include "effects/RK_Sound.h"
 
 #include "eng/AudioDevice.h"
@@ -71,18 +71,6 @@ Recording ReadWave(const std::string& path)
 	return out;
 }
 
-eng::ComponentRegistry& Registry()
-{
-	static eng::ComponentRegistry registry = []
-	{
-		eng::ComponentRegistry r;
-		eng::RegisterPresentationComponents(r);
-		Rukkus::RegisterGameComponents(r);
-		return r;
-	}();
-	return registry;
-}
-
 // OpenAL Soft's wave driver records what the mixer plays, in real time: the
 // frames here keep to the wall clock so the clip is heard whole. About a
 // second of wall time.
@@ -103,7 +91,7 @@ TEST(RK_SoundRecording, FighterSoundComesOutOfTheMixerAndItsEmitterLeaves)
 		std::string error;
 		auto device = eng::AudioDevice::Open(error);
 		ASSERT_NE(device, nullptr) << error;
-		support::SceneFixture fixture(Registry(), RK_DATA_DIR, {}); // frames of 1/60 s
+		support::SceneFixture fixture(gametest::GameRegistry(), RK_DATA_DIR, {}); // frames of 1/60 s
 		eng::InstallPresentationSystems(fixture.GetEngine());
 		ASSERT_TRUE(fixture.LoadSceneText(R"({"objects": [
 			{"name": "Audio"},

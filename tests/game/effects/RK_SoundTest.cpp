@@ -1,6 +1,6 @@
 #include "effects/RK_Sound.h"
 
-#include "GameComponents.h"
+#include "GameRegistry.h"
 #include "core/CointainerManager.h"
 #include "effects/RK_SoundCleaner.h"
 
@@ -17,23 +17,11 @@ namespace
 
 using Rukkus::RK_Sound;
 
-eng::ComponentRegistry& Registry()
-{
-	static eng::ComponentRegistry registry = []
-	{
-		eng::ComponentRegistry r;
-		eng::RegisterPresentationComponents(r);
-		Rukkus::RegisterGameComponents(r);
-		return r;
-	}();
-	return registry;
-}
-
 /// A scene with the shared audio container and one fighter's sound player
 /// using the game's own emitter template and clips.
 struct SoundRig
 {
-	support::SceneFixture fixture{Registry(), RK_DATA_DIR};
+	support::SceneFixture fixture{gametest::GameRegistry(), RK_DATA_DIR};
 	RK_Sound* sound = nullptr;
 	eng::SceneObject* container = nullptr;
 
