@@ -40,6 +40,19 @@ void FighterWorld::LoadText(std::string_view text)
 	ASSERT_TRUE(m_fixture.LoadSceneText(text)) << m_fixture.GetError();
 }
 
+std::string ArenaWith(const std::string& fighters)
+{
+	return R"({"objects": [
+		{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
+		 "components": [{"type": "BoxCollider", "size": [40, 1, 40], "friction": 0.8}]},
+		{"name": "Containers",
+		 "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
+			"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen"}],
+		 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false}]},
+		)" +
+	       fighters + "]}";
+}
+
 void FighterWorld::LoadArenaWithFighter(bool isPlayer, float dropHeight)
 {
 	char fighter[512];
@@ -47,15 +60,7 @@ void FighterWorld::LoadArenaWithFighter(bool isPlayer, float dropHeight)
 	              R"({"template": "fighters/Fighter.json", "name": "Fighter", "tag": "%s", "position": [0, %g, 0],
 				      "overrides": {"": {"RK_Inputs": {"simpleAI": %s}}}})",
 	              isPlayer ? "Player" : "", static_cast<double>(dropHeight), isPlayer ? "false" : "true");
-	LoadText(std::string(R"({"objects": [
-		{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
-		 "components": [{"type": "BoxCollider", "size": [40, 1, 40], "friction": 0.8}]},
-		{"name": "Containers",
-		 "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
-			"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen"}],
-		 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false}]},
-		)") + fighter +
-	         "]}");
+	LoadText(ArenaWith(fighter));
 }
 
 void FighterWorld::Steps(int count) { m_fixture.Step(count); }

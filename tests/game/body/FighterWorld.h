@@ -13,6 +13,10 @@
 namespace gametest
 {
 
+/// Scene text: ground, the shared containers and the fighters given as scene
+/// objects.
+std::string ArenaWith(const std::string& fighters);
+
 /// A headless world with physics over the game's data folder, stepped one
 /// physics step per frame (0.02 s).
 class FighterWorld

@@ -5,19 +5,6 @@
 namespace gametest
 {
 
-std::string ArenaWith(const std::string& fighters)
-{
-	return R"({"objects": [
-		{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
-		 "components": [{"type": "BoxCollider", "size": [40, 1, 40], "friction": 0.8}]},
-		{"name": "Containers",
-		 "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
-			"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen"}],
-		 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false}]},
-		)" +
-	       fighters + "]}";
-}
-
 std::string FighterAt(const std::string& name, float x, float z, float yawDegrees)
 {
 	// The touch bridge owns a mobile fighter's snapshot, and there is no

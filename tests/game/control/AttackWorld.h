@@ -10,12 +10,9 @@
 namespace gametest
 {
 
-/// Ground, the shared containers and the fighters given as scene objects.
-/// Every fighter's snapshot is left to the test: it is neither sampled from
+/// One template fighter for ArenaWith, at x, z (ground level) facing
+/// yawDegrees. Its snapshot is left to the test: it is neither sampled from
 /// the devices nor written by the opponent AI.
-std::string ArenaWith(const std::string& fighters);
-
-/// One template fighter for ArenaWith, at x, z (ground level) facing yawDegrees.
 std::string FighterAt(const std::string& name, float x, float z, float yawDegrees = 0.0f);
 
 /// A fighter world with one fighter, "Fighter", standing at the origin and
