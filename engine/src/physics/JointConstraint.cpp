@@ -18,6 +18,27 @@ constexpr btScalar cHardErp = btScalar(0.4);
 
 btVector3 Axis(const btMatrix3x3& basis, int i) { return basis.getColumn(i); }
 
+/// How far an anchor offset o along one linear axis lies outside what the
+/// axis allows, with the sign of o; 0 when it is inside.
+btScalar LinearViolation(EJointMotion motion, btScalar o, btScalar limit)
+{
+	if (motion == EJointMotion::Locked)
+		return o;
+	if (motion == EJointMotion::Limited && o > limit)
+		return o - limit;
+	if (motion == EJointMotion::Limited && o < -limit)
+		return o + limit;
+	return 0;
+}
+
+btScalar InverseMassOf(const btRigidBody& body) { return body.isStaticOrKinematicObject() ? 0 : body.getInvMass(); }
+
+void Translate(btRigidBody& body, const btVector3& by)
+{
+	body.getWorldTransform().getOrigin() += by;
+	body.getInterpolationWorldTransform().getOrigin() += by;
+}
+
 } // namespace
 
 JointConstraint::JointConstraint(btRigidBody& bodyA, btRigidBody& bodyB)
@@ -60,26 +81,17 @@ void JointConstraint::Plan(btScalar h)
 			continue;
 		const btVector3 n = Axis(basisB, i);
 		const btScalar o = offset.dot(n);
+		const btScalar violation = LinearViolation(motion, o, settings.linearLimit);
+		if (motion == EJointMotion::Limited && violation == 0)
+			continue;
 		PendingRow row;
 		row.row.linear = true;
 		row.row.axis = i;
 		row.row.slot = i;
 		row.row.direction = n;
-		if (motion == EJointMotion::Locked)
-			row.error = -o;
-		else if (o > settings.linearLimit)
-		{
-			row.error = settings.linearLimit - o;
-			row.upper = 0;
-		}
-		else if (o < -settings.linearLimit)
-		{
-			row.error = -settings.linearLimit - o;
-			row.lower = 0;
-		}
-		else
-			continue;
-		row.error *= cHardErp / h;
+		row.error = -violation * cHardErp / h;
+		if (motion == EJointMotion::Limited)
+			(violation > 0 ? row.upper : row.lower) = 0;
 		AddRow(row);
 	}
 
@@ -163,6 +175,33 @@ void JointConstraint::Plan(btScalar h)
 			continue;
 		AddRow(row);
 	}
+}
+
+btScalar JointConstraint::ProjectAnchors(btScalar slop)
+{
+	const btScalar inverseA = InverseMassOf(m_rbA);
+	const btScalar inverseB = InverseMassOf(m_rbB);
+	if (inverseA + inverseB <= 0)
+		return 0;
+	const btTransform worldB = m_rbB.getCenterOfMassTransform() * settings.frameB;
+	const btVector3 offset = m_rbA.getCenterOfMassTransform() * settings.frameA.getOrigin() - worldB.getOrigin();
+	btVector3 error(0, 0, 0);
+	for (int i = 0; i < 3; ++i)
+	{
+		const btVector3 n = Axis(worldB.getBasis(), i);
+		error += n * LinearViolation(settings.linear[static_cast<size_t>(i)], offset.dot(n), settings.linearLimit);
+	}
+	const btScalar gap = error.length();
+	if (gap <= slop)
+		return gap;
+	// Moving the centres of mass alone keeps the pair's common centre of
+	// mass where it is, and closes the gap exactly whatever its size.
+	const btVector3 correction = error * ((gap - slop) / (gap * (inverseA + inverseB)));
+	if (inverseA > 0)
+		Translate(m_rbA, -correction * inverseA);
+	if (inverseB > 0)
+		Translate(m_rbB, correction * inverseB);
+	return gap;
 }
 
 void JointConstraint::getInfo1(btConstraintInfo1* info)

@@ -81,6 +81,12 @@ public:
 	/// Forget warm-start impulses (after a rebuild or a teleport).
 	void ResetWarmStart();
 
+	/// Moves the bodies apart or together, in proportion to their inverse
+	/// masses, so that the anchors meet again along the locked (and
+	/// overstretched limited) linear axes, all but slop metres. Velocities
+	/// are left alone. Returns the gap it found.
+	btScalar ProjectAnchors(btScalar slop);
+
 private:
 	struct PendingRow
 	{

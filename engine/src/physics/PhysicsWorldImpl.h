@@ -17,10 +17,20 @@ namespace eng::physics
 
 /// Bullet's world with the single solver substep made callable, so the
 /// physics step can run a fixed number of substeps of exactly step / n.
+/// After each substep's motion, the joints' anchors are pulled back
+/// together: a limb thrown faster than the substep can follow it round its
+/// joint (a punch spins a hand far beyond what one substep can turn) would
+/// otherwise come apart from its body.
 class SteppedWorld final : public btDiscreteDynamicsWorld
 {
 public:
 	using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+	/// Gap left to the solver's own error correction, metres.
+	static constexpr btScalar cAnchorSlop = btScalar(0.002);
+	/// Most sweeps over the joints per substep; they stop once every gap is
+	/// within the slop, so a standing ragdoll pays for one. A punched
+	/// three-part limb needs about a dozen.
+	int anchorIterations = 16;
 	void BeginStep(btScalar stepSeconds)
 	{
 		saveKinematicState(stepSeconds);
@@ -29,6 +39,9 @@ public:
 	void Substep(btScalar seconds) { internalSingleStepSimulation(seconds); }
 	/// Contacts the last substep predicted for fast bodies (continuous detection).
 	const btAlignedObjectArray<btPersistentManifold*>& GetPredictiveManifolds() const { return m_predictiveManifolds; }
+
+protected:
+	void integrateTransforms(btScalar timeStep) override;
 };
 
 /// Pairs whose layers do not collide never reach the narrow phase, and no
