@@ -72,9 +72,12 @@ int main(int argc, char** argv)
 	                 [](std::string_view value)
 	                 {
 		                 const std::string text(value);
-		                 return std::sscanf(text.c_str(), "%dx%d", &g_window.window.width, &g_window.window.height) == 2
-		                            ? std::string()
-		                            : std::string("expected WIDTHxHEIGHT, such as 1280x720");
+		                 int width = 0, height = 0;
+		                 if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+			                 return std::string("expected WIDTHxHEIGHT, such as 1280x720");
+		                 g_window.window.width = width;
+		                 g_window.window.height = height;
+		                 return std::string();
 	                 });
 	InstallFrameTimeReadout(runner);
 	InstallHeadlessAudio(runner);
