@@ -316,16 +316,11 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 		retiredCompounds.push_back(std::move(record.compound));
 	record.compound = record.solids.empty() || single ? nullptr : std::move(compound);
 	record.builtMass = -1.0f;
-	if (record.solids.size() == 1)
-	{
-		body.setFriction(record.solids[0]->collider->friction);
-		body.setRestitution(record.solids[0]->collider->bounciness);
-	}
-	else
-	{
-		body.setFriction(record.solids.empty() ? 0.6f : record.solids[0]->collider->friction);
-		body.setRestitution(record.solids.empty() ? 0.0f : record.solids[0]->collider->bounciness);
-	}
+	body.setFriction(record.solids.empty() ? 0.6f : record.solids[0]->collider->friction);
+	body.setRestitution(record.solids.empty() ? 0.0f : record.solids[0]->collider->bounciness);
+	// Several colliders: each contact takes the materials of its own collider.
+	const int flags = body.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+	body.setCollisionFlags(flags | (record.solids.size() > 1 ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : 0));
 	UpdateBodyLayers(record);
 	if (record.inWorld)
 		world.updateSingleAabb(&body);

@@ -31,6 +31,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner)
 	// process-wide but read only the shapes, so every world can share them.
 	gCompoundChildShapePairCallback = &ShapesMayTouch;
 	gCompoundCompoundChildShapePairCallback = &ShapesMayTouch;
+	gContactAddedCallback = &CombineColliderMaterials;
 	world.getPairCache()->setOverlapFilterCallback(&filter);
 	world.setGravity(ToBt(inOwner.m_settings.gravity));
 	world.setForceUpdateAllAabbs(true);

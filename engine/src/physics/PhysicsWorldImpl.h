@@ -72,6 +72,14 @@ bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);
 /// the compound child index (ignored for objects with a single collider).
 ColliderRecord* ResolveCollider(const btCollisionObject& object, int child);
 
+/// A body holds one material in Bullet; for a body of several colliders each
+/// new contact point takes the friction and bounciness of the two colliders
+/// that really touch (a grippy sole on a smooth foot). Installed as Bullet's
+/// contact-added callback, which runs for bodies flagged
+/// CF_CUSTOM_MATERIAL_CALLBACK.
+bool CombineColliderMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapA, int partA, int indexA,
+                              const btCollisionObjectWrapper* wrapB, int partB, int indexB);
+
 } // namespace eng::physics
 
 namespace eng

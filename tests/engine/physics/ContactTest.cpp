@@ -206,3 +206,29 @@ TEST(Contact, FastBodyContactCarriesItsImpactSpeed)
 		EXPECT_NEAR(log.enters[0].relativeVelocity.Length(), speed, speed * 0.02f);
 	}
 }
+
+// A body of several colliders: each contact takes the friction of the collider
+// that touches, not of the body's first one (a grippy sole on a smooth foot).
+TEST(Contact, EachColliderOfABodyKeepsItsOwnFriction)
+{
+	for (const bool soleGrips : {true, false})
+	{
+		SCOPED_TRACE(soleGrips ? "grippy sole" : "slippery sole");
+		support::PhysicsTestContext context;
+		context.CreateFloor().friction = 1.0f;
+		RigidBody& foot = context.CreateBox({0, 0.35f, 0}, {0.2f, 0.2f, 0.4f}, 2);
+		foot.GetComponent<BoxCollider>()->friction = soleGrips ? 0.0f : 1.0f;
+		SceneObject& sole = context.GetScene().CreateObject("Sole", &foot.GetSceneObject());
+		sole.SetLocalPosition({0, -0.175f, 0});
+		auto& soleBox = sole.AddComponent<BoxCollider>();
+		soleBox.size = {0.2f, 0.15f, 0.4f};
+		soleBox.friction = soleGrips ? 1.0f : 0.0f;
+		context.Simulate(0.3f); // settle on the sole
+		foot.SetVelocity({0, 0, 3});
+		context.Simulate(1.0f);
+		if (soleGrips)
+			EXPECT_LT(foot.GetPosition().z, 1.0f) << "the sole stops it within a few tenths of a metre";
+		else
+			EXPECT_GT(foot.GetPosition().z, 2.5f) << "a frictionless sole slides on";
+	}
+}
