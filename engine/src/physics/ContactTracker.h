@@ -12,8 +12,7 @@
 class btDispatcher;
 class btManifoldPoint;
 class btPersistentManifold;
-template <typename T>
-class btAlignedObjectArray;
+template <typename T> class btAlignedObjectArray;
 
 namespace eng::physics
 {

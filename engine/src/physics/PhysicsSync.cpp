@@ -437,8 +437,9 @@ void PhysicsWorld::Impl::SyncForQuery()
 	// probe made the cost grow with the square of the fighter count. Between
 	// steps only code moves can have happened to what queries see, and the
 	// scene's transform epoch says whether any did.
-	const bool enabledSwitched = std::any_of(colliders.begin(), colliders.end(), [](const auto& record)
-	                                         { return record->collider->enabled != record->enabledSeen; });
+	const bool enabledSwitched =
+	    std::any_of(colliders.begin(), colliders.end(),
+	                [](const auto& record) { return record->collider->enabled != record->enabledSeen; });
 	if (structureDirty || enabledSwitched)
 	{
 		SyncAll();
