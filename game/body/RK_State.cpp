@@ -3,6 +3,7 @@
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "core/CointainerManager.h"
+#include "core/StepSeconds.h"
 #include "damage/RK_Dismemberment.h"
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
@@ -252,7 +253,5 @@ void RK_State::SpawnEffect(const eng::TemplateRef& effect, eng::Vec3 position, e
 	if (effect)
 		GetScene().Instantiate(*effect, position, eng::Quat::Identity(), parent);
 }
-
-float RK_State::StepSeconds() const { return GetScene().GetEngine().GetTime().fixedDeltaTime; }
 
 } // namespace Rukkus

@@ -103,7 +103,6 @@ private:
 	void RampLegs();
 	bool IsSevered(const eng::SceneObject& part) const;
 	void SpawnEffect(const eng::TemplateRef& effect, eng::Vec3 position, eng::SceneObject* parent) const;
-	float StepSeconds() const;
 
 	float rootSpringRecord = 0.0f;
 	float ragdollTimer = 0.0f;

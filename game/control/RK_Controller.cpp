@@ -5,6 +5,7 @@
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
 #include "core/EnemyManager.h"
+#include "core/StepSeconds.h"
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
 #include "motion/JointPose.h"
@@ -22,8 +23,6 @@ namespace Rukkus
 
 namespace
 {
-
-float StepSeconds() { return eng::Engine::Current().GetTime().fixedDeltaTime; }
 
 eng::Vec3 Flattened(eng::Vec3 v) { return {v.x, 0.0f, v.z}; }
 

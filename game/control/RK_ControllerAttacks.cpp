@@ -10,6 +10,7 @@
 #include "control/GloveTwister.h"
 #include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
+#include "core/StepSeconds.h"
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
 #include "motion/JointPose.h"
@@ -59,8 +60,6 @@ const std::array<WindUp, 3>& RightWindUps()
 	};
 	return poses;
 }
-
-float StepSeconds() { return eng::Engine::Current().GetTime().fixedDeltaTime; }
 
 /// One held step of a charge toward its goal.
 float Charged(float ramp, float goal)

@@ -4,6 +4,7 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "control/RK_Controller.h"
+#include "core/StepSeconds.h"
 #include "input/RK_Inputs.h"
 #include "motion/JointPose.h"
 #include "motion/Shooting.h"
@@ -25,8 +26,6 @@ using JointPose::OnRest;
 
 namespace
 {
-
-float StepSeconds() { return eng::Engine::Current().GetTime().fixedDeltaTime; }
 
 bool Connected(const eng::Ref<eng::ConfigurableJoint>& joint)
 {
