@@ -49,6 +49,20 @@ eng::BoxCollider& PhysicsTestContext::CreateStaticBox(eng::Vec3 position, eng::V
 	return box;
 }
 
+eng::RigidBody& PhysicsTestContext::CreateLimbPart(eng::Vec3 pivot, eng::Vec3 direction, float length, float radius,
+                                                   float mass)
+{
+	eng::SceneObject& object = CreateObject("Limb", pivot, 0);
+	object.SetRotation(eng::Quat::FromToRotation(eng::Vec3::Down(), direction));
+	auto& capsule = object.AddComponent<eng::CapsuleCollider>();
+	capsule.radius = radius;
+	capsule.height = length;
+	capsule.center = {0, -length * 0.5f, 0};
+	auto& body = object.AddComponent<eng::RigidBody>();
+	body.mass = mass;
+	return body;
+}
+
 eng::RigidBody& PhysicsTestContext::CreateBox(eng::Vec3 position, eng::Vec3 size, float mass, int layer)
 {
 	eng::SceneObject& object = CreateObject("Box", position, layer);

@@ -32,6 +32,10 @@ public:
 	eng::RigidBody& CreateSphere(eng::Vec3 position, float radius, float mass = 1.0f, int layer = 0);
 	eng::RigidBody& CreateCapsule(eng::Vec3 position, float radius, float height, float mass = 1.0f, int layer = 0);
 
+	/// A capsule body reaching from pivot along direction (its local −y), as a
+	/// limb part; the caller joins it at the pivot.
+	eng::RigidBody& CreateLimbPart(eng::Vec3 pivot, eng::Vec3 direction, float length, float radius, float mass);
+
 	/// A twelve-part figure of capsules (10 kg hips down to 1.5 kg hands)
 	/// jointed with the fighters' drive strengths, parented like a fighter
 	/// under a "Player_Container" node whose kinematic body anchors the hips.

@@ -26,16 +26,8 @@ struct Segment
 Segment AddSegment(support::PhysicsTestContext& context, RigidBody* parent, Vec3 pivot, Vec3 direction, float length,
                    float mass, float spring, float damper)
 {
-	SceneObject& object = context.GetScene().CreateObject("Segment");
-	object.SetPosition(pivot);
-	object.SetRotation(Quat::FromToRotation(Vec3::Down(), direction));
-	auto& capsule = object.AddComponent<CapsuleCollider>();
-	capsule.radius = 0.06f;
-	capsule.height = length;
-	capsule.center = {0, -length * 0.5f, 0};
-	auto& body = object.AddComponent<RigidBody>();
-	body.mass = mass;
-	auto& joint = object.AddComponent<ConfigurableJoint>();
+	RigidBody& body = context.CreateLimbPart(pivot, direction, length, 0.06f, mass);
+	auto& joint = body.GetSceneObject().AddComponent<ConfigurableJoint>();
 	joint.connectedBody = parent;
 	joint.slerpDrive = {spring, damper, std::numeric_limits<float>::infinity()};
 	return {&body, &joint};

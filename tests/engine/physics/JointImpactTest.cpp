@@ -26,19 +26,11 @@ struct Link
 Link AddLink(support::PhysicsTestContext& context, RigidBody* parent, Vec3 pivot, Vec3 direction, float length,
              float mass)
 {
-	SceneObject& object = context.GetScene().CreateObject("Link");
-	object.SetPosition(pivot);
-	object.SetRotation(Quat::FromToRotation(Vec3::Down(), direction));
-	auto& capsule = object.AddComponent<CapsuleCollider>();
-	capsule.radius = 0.05f;
-	capsule.height = length;
-	capsule.center = {0, -length * 0.5f, 0};
-	auto& body = object.AddComponent<RigidBody>();
-	body.mass = mass;
+	RigidBody& body = context.CreateLimbPart(pivot, direction, length, 0.05f, mass);
 	body.drag = 1;
 	body.collisionDetection = ECollisionDetection::Continuous;
 	if (parent != nullptr)
-		object.AddComponent<ConfigurableJoint>().connectedBody = parent;
+		body.GetSceneObject().AddComponent<ConfigurableJoint>().connectedBody = parent;
 	return {&body, length};
 }
 
