@@ -55,11 +55,9 @@ TEST(Locomotion, WalkingFollowsTheCamerasFlattenedForwardOnAlternatingFeet)
 	const Vec3 velocity = travel.Velocity();
 	const float along = eng::Dot(velocity, forward);
 	EXPECT_LT(eng::AngleDegrees(velocity, forward), 5.0f);
-	// Every part, the hips included, carries a linear drag of 1/s in this
-	// template (it keeps getting up and stopping from a run on the ground),
-	// which holds the walk near 4.4 m/s, below moveVelocity.
-	EXPECT_GT(along, 0.75f * controller.moveVelocity);
-	EXPECT_LT(along, 1.1f * controller.moveVelocity);
+	// Each step sets the hips' speed; the drag and the feet of the rest of the
+	// body take a little of it back before the step ends.
+	EXPECT_NEAR(along, controller.moveVelocity, 0.1f * controller.moveVelocity);
 	// Each foot passes the other at least 8 times in the 5 s.
 	EXPECT_GE(world.FeetPasses(), 16);
 	EXPECT_FALSE(world.LostBalance());
@@ -79,7 +77,7 @@ TEST(Locomotion, RunningIsFasterAndStopsOnItsFeet)
 	world.RunSeconds(2.0f);
 	Travel travel;
 	world.RunSeconds(2.0f, [&](const FighterReading& reading) { travel.Add(reading); });
-	EXPECT_GT(travel.Velocity().Length(), 0.85f * hub.controller->runVelocity);
+	EXPECT_NEAR(travel.Velocity().Length(), hub.controller->runVelocity, 0.1f * hub.controller->runVelocity);
 	EXPECT_TRUE(hub.controller->running);
 	EXPECT_FALSE(world.LostBalance());
 	EXPECT_EQ(player.armLeftJoint->slerpDrive, player.armsPoseJointDrive);
