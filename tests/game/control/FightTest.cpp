@@ -102,7 +102,7 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 	for (const Case& c : {Case{"held 1 s", cStepsPerSecond, true}, Case{"tapped for 0.05 s", 3, false}})
 	{
 		SCOPED_TRACE(c.name);
-		Fight fight(FaceToFace(0.9f));
+		Fight fight(FaceToFace(0.8f));
 		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("Enemy");
 		// The punch aims where head tracking looks; here the test picks the
 		// enemy's head for it.
