@@ -182,18 +182,23 @@ TEST(Fight, KicksThrowTheShoeForwardAndTheKickerStaysUp)
 		fight.Hold(EKey(c.key), cStepsPerSecond / 2);
 		fight.World().Steps(1);
 		float furthest = 0.0f;
+		float fastest = 0.0f;
 		float worstUpright = 0.0f;
 		for (int step = 0; step < 3 * cStepsPerSecond; ++step)
 		{
 			fight.World().Steps(1);
 			const Rukkus::FighterReading reading = fight.World().Read("Player");
 			if (step < 10)
+			{
 				furthest = std::max(furthest, eng::Dot(reading.Position(c.foot) - footStart, forward));
+				fastest = std::max(fastest, player.player->Physics(c.foot)->GetVelocity().Length());
+			}
 			worstUpright = std::max(worstUpright, reading.uprightDegrees);
 			ASSERT_FALSE(reading.knockedOut);
 			ASSERT_GT(reading.Position(EBodyPart::Head).y, 1.2f) << "at step " << step;
 		}
 		EXPECT_GT(furthest, 0.4f) << "the shoe went ahead";
+		EXPECT_GE(fastest, player.state->reactRequiredForce) << "fast enough to push what it meets";
 		EXPECT_LT(worstUpright, 60.0f);
 		EXPECT_TRUE(fight.World().Read("Player").balanced);
 	}
