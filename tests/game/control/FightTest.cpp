@@ -102,6 +102,9 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 	for (const Case& c : {Case{"held 1 s", cStepsPerSecond, true}, Case{"tapped for 0.05 s", 3, false}})
 	{
 		SCOPED_TRACE(c.name);
+		// The limp arm swings the hand on an arc about the shoulder, so
+		// whether an aimed punch meets the head depends on the wind-up and the
+		// distance: at 0.8 m the wind-up this seed draws lands on it.
 		Fight fight(FaceToFace(0.8f));
 		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("Enemy");
 		// The punch aims where head tracking looks; here the test picks the
