@@ -45,7 +45,7 @@ void RegisterCore(eng::ComponentRegistry& registry)
 	    .Field("resetAudio", &C::resetAudio)
 	    .Field("weaponList", &C::weaponList);
 	registry.Register<GameManager>("GameManager");
-	registry.Register<EnemyManager>("EnemyManager");
+	registry.Register<EnemyManager>("EnemyManager").Field("player", &EnemyManager::player);
 }
 
 void RegisterBody(eng::ComponentRegistry& registry)

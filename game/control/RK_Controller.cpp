@@ -41,6 +41,8 @@ void RK_Controller::OnStart()
 {
 	if (enemyManager == nullptr)
 		enemyManager = EnemyManager::GetInstance();
+	if (dependencies != nullptr && dependencies->inputs != nullptr && dependencies->inputs->simpleAI)
+		TrackThePlayer();
 	randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
 	SetupHeadTrack();
 }
@@ -281,13 +283,8 @@ void RK_Controller::Kneel()
 	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
 }
 
-// Looking, reaching and grabbing are the fighter's hand and
-// head actions; they take their place in the physics step above and are
-// filled in with those actions.
-void RK_Controller::UpdateHeadTrackTarget() {}
-void RK_Controller::SetupHeadTrack() {}
-void RK_Controller::HeadTracking() {}
-void RK_Controller::Reach() {}
+// Grabbing takes its place in the physics step above and is filled in with
+// the hands' holding.
 void RK_Controller::Grab() {}
 
 } // namespace Rukkus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TargetList.h"
+
 #include "eng/Component.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
@@ -17,6 +19,7 @@ class SceneObject;
 namespace Rukkus
 {
 
+enum class EBodyPart : uint8_t;
 class EnemyManager;
 class RK_Dependencies;
 class RK_GrabDetector;
@@ -79,17 +82,21 @@ public:
 
 	// --- Head tracking and reaching -------------------------------------------------
 	bool enableHeadTracking = true;
-	/// Node kept at the head and turned toward the tracked target.
+	/// Node kept at the head and turned toward the tracked target. A child of
+	/// the upper body, whose frame the head joint turns in: at rest it faces
+	/// the fighter's forward.
 	eng::Ref<eng::SceneObject> headTracker;
 	/// Range of head tracking in metres, default 5; also the AI's engagement range.
 	float headTrackDistance = 5.0f;
 	/// Head turning rate (× 10), default 15.
 	float lookAtSpeed = 15.0f;
-	/// Candidate targets of head tracking.
-	std::vector<eng::Ref<eng::SceneObject>> headTrackContainer;
-	/// A target is in range and active.
+	/// Candidate targets of head tracking. The player's fighter shares the
+	/// enemy registry's list; an AI fighter has its own, with the player's
+	/// target point in it.
+	SharedTargetList headTrackContainer = std::make_shared<TargetList>();
+	/// The nearest candidate is in range and active.
 	bool headTracking = false;
-	/// Nearest candidate target.
+	/// Nearest candidate target; kept while the list is empty.
 	eng::Ref<eng::SceneObject> trackObject;
 	bool enableReach = true;
 	/// Gain of the reach angle per unit of vertical pointer movement, default 15.
@@ -136,7 +143,8 @@ public:
 	/// Wind-up pose of the next right punch, 0 to 2; drawn again at every release.
 	int32_t GetRandomizeAtk() const { return randomizeAtk; }
 
-	/// Re-picks the nearest head-tracking target.
+	/// Takes the enemy registry's list as the candidates: the player list for an
+	/// AI fighter, the enemy list for the player's.
 	void UpdateHeadTrackTarget();
 
 	void OnStart() override;
@@ -155,8 +163,18 @@ private:
 	/// A random jump sound at the head, when the fighter has a sound source.
 	void PlayJumpSound();
 	void SetupHeadTrack();
+	/// The player's target point joins an AI fighter's candidates.
+	void TrackThePlayer();
 	void HeadTracking();
+	/// The nearest live candidate to the head; none when there is none.
+	eng::SceneObject* NearestCandidate(eng::Vec3 head) const;
+	/// Removes the first inactive or destroyed candidate, if any.
+	void DropOneInactiveCandidate();
 	void Reach();
+	/// One arm's reach for this step: `held` is its hand button, `turn` the
+	/// swing of this step and `start` the arm's target when a reach begins.
+	void ReachArm(bool held, bool& reachingArm, eng::Quat& armTarget, eng::Quat start, eng::Quat turn, EBodyPart arm,
+	              EBodyPart hand);
 	void Punch();
 	void Kick();
 	/// Timed after a guard, a right punch or a kick ends: the limb's standing drive back.

@@ -34,6 +34,9 @@ namespace Rukkus
 namespace
 {
 
+using JointPose::ApplyDrive;
+using JointPose::IsConnected;
+
 /// Fraction of the remaining distance to its goal a held charge covers per
 /// second; 5 % per 0.02 s step.
 constexpr float cChargeRate = 2.5f;
@@ -65,18 +68,6 @@ const std::array<WindUp, 3>& RightWindUps()
 float Charged(float ramp, float goal)
 {
 	return eng::Lerp(ramp, goal, std::clamp(cChargeRate * StepSeconds(), 0.0f, 1.0f));
-}
-
-/// The joint still links its part to the body (a severed part's does not).
-bool IsConnected(const eng::Ref<eng::ConfigurableJoint>& joint)
-{
-	return joint != nullptr && joint->connectedBody != nullptr;
-}
-
-void ApplyDrive(const eng::Ref<eng::ConfigurableJoint>& joint, const DriveRecord& drive)
-{
-	if (eng::ConfigurableJoint* target = joint.Get())
-		target->slerpDrive = drive;
 }
 
 void Ease(const eng::Ref<eng::ConfigurableJoint>& joint, eng::Quat to, float rate)

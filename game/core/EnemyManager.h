@@ -1,17 +1,43 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "core/TargetList.h"
 
 namespace Rukkus
 {
 
-/// The registry of the scene's enemies. Its creation handler does nothing, so
-/// a second instance is not removed; the instance is whichever the first
-/// GetInstance finds.
+class RK_Dependencies;
+
+/// The registry of the scene's live enemies, by their target points. It also
+/// knows the player's fighter, whose head tracking follows the registry.
+///
+/// Its creation handler does nothing, so a second instance is not removed;
+/// the instance is whichever the first GetInstance finds.
 class EnemyManager : public Singleton<EnemyManager>
 {
 public:
+	/// Target points of the live enemies in registration order; duplicates allowed.
+	SharedTargetList m_enemyList = std::make_shared<TargetList>();
+	/// Target points registered through RegisterPlayer.
+	SharedTargetList m_playerList = std::make_shared<TargetList>();
+	/// The player's fighter; scene data may name it, else SetPlayerNow finds it.
+	eng::Ref<RK_Dependencies> player;
+
 	void OnCreate() override {}
+
+	/// Remembers the first active fighter tagged "Player", unless one is known.
+	void SetPlayerNow();
+	void RegisterEnemy(eng::SceneObject& enemy);
+	/// Removes the first registration of the target point, if any.
+	void UnregisterEnemy(eng::SceneObject& enemy);
+	void RegisterPlayer(eng::SceneObject& target);
+	/// Destroys every registered enemy target point and forgets them all.
+	void ResetEnemy();
+	bool TargetExists() const { return !m_enemyList->empty(); }
+
+private:
+	/// The player's head tracking picks its target from the changed registry.
+	void RefreshPlayerTracking();
 };
 
 } // namespace Rukkus

@@ -1,6 +1,7 @@
 #include "motion/JointPose.h"
 
 #include "eng/ConfigurableJoint.h"
+#include "eng/RigidBody.h"
 
 namespace Rukkus::JointPose
 {
@@ -17,6 +18,17 @@ void Lift(eng::ConfigurableJoint* joint, float amount)
 	if (joint == nullptr)
 		return;
 	joint->targetRotation.x += amount;
+}
+
+bool IsConnected(const eng::Ref<eng::ConfigurableJoint>& joint)
+{
+	return joint != nullptr && joint->connectedBody != nullptr;
+}
+
+void ApplyDrive(const eng::Ref<eng::ConfigurableJoint>& joint, const eng::JointDrive& drive)
+{
+	if (eng::ConfigurableJoint* target = joint.Get())
+		target->slerpDrive = drive;
 }
 
 eng::Quat OnRest(eng::Quat rest, eng::Quat offset) { return rest.Normalized() * offset; }

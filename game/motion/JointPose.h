@@ -1,11 +1,13 @@
 #pragma once
 
 #include "eng/Math.h"
+#include "eng/Object.h"
 
 namespace eng
 {
 class ConfigurableJoint;
-}
+struct JointDrive;
+} // namespace eng
 
 namespace Rukkus
 {
@@ -23,6 +25,12 @@ void Ease(eng::ConfigurableJoint* joint, eng::Quat to, float rate, float stepSec
 /// Adds amount to the x component of the joint's target rotation, leaving it
 /// unnormalised on purpose: stepping accumulates these nudges over a stride.
 void Lift(eng::ConfigurableJoint* joint, float amount);
+
+/// The joint still links its part to the body (a severed part's does not).
+bool IsConnected(const eng::Ref<eng::ConfigurableJoint>& joint);
+
+/// Makes the record the joint's slerp drive.
+void ApplyDrive(const eng::Ref<eng::ConfigurableJoint>& joint, const eng::JointDrive& drive);
 
 /// A rest target with an offset on top: the rest rotation normalised
 /// (identity when it is degenerate), times offset on the right.

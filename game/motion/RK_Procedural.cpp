@@ -21,16 +21,12 @@ namespace Rukkus
 
 using eng::Quat;
 using JointPose::Ease;
+using JointPose::IsConnected;
 using JointPose::Lift;
 using JointPose::OnRest;
 
 namespace
 {
-
-bool Connected(const eng::Ref<eng::ConfigurableJoint>& joint)
-{
-	return joint != nullptr && joint->connectedBody != nullptr;
-}
 
 float LocalZ(const eng::Ref<eng::RigidBody>& body) { return body->GetSceneObject().GetLocalPosition().z; }
 
@@ -124,21 +120,21 @@ void RK_Procedural::CenterOfMass()
 	if (!enableStepPrediction || centerMassPoint == nullptr)
 		return;
 	const RK_Player& p = *dependencies->player;
-	const bool legLeft = Connected(p.legLeftJoint);
-	const bool legRight = Connected(p.legRightJoint);
-	const bool footLeft = legLeft && Connected(p.footLeftJoint);
-	const bool footRight = legRight && Connected(p.footRightJoint);
-	const bool armLeft = Connected(p.armLeftJoint);
-	const bool armRight = Connected(p.armRightJoint);
+	const bool legLeft = IsConnected(p.legLeftJoint);
+	const bool legRight = IsConnected(p.legRightJoint);
+	const bool footLeft = legLeft && IsConnected(p.footLeftJoint);
+	const bool footRight = legRight && IsConnected(p.footRightJoint);
+	const bool armLeft = IsConnected(p.armLeftJoint);
+	const bool armRight = IsConnected(p.armRightJoint);
 	const std::array<std::pair<const eng::Ref<eng::RigidBody>*, bool>, 12> parts{{
 	    {&p.rootPhysics, true},
-	    {&p.bodyLowerPhysics, Connected(p.bodyLowerJoint)},
-	    {&p.bodyUpperPhysics, Connected(p.bodyUpperJoint)},
-	    {&p.headPhysics, Connected(p.headJoint)},
+	    {&p.bodyLowerPhysics, IsConnected(p.bodyLowerJoint)},
+	    {&p.bodyUpperPhysics, IsConnected(p.bodyUpperJoint)},
+	    {&p.headPhysics, IsConnected(p.headJoint)},
 	    {&p.armLeftPhysics, armLeft},
 	    {&p.armRightPhysics, armRight},
-	    {&p.handLeftPhysics, armLeft && Connected(p.handLeftJoint)},
-	    {&p.handRightPhysics, armRight && Connected(p.handRightJoint)},
+	    {&p.handLeftPhysics, armLeft && IsConnected(p.handLeftJoint)},
+	    {&p.handRightPhysics, armRight && IsConnected(p.handRightJoint)},
 	    {&p.legLeftPhysics, legLeft},
 	    {&p.legRightPhysics, legRight},
 	    {&p.footLeftPhysics, footLeft},
@@ -352,7 +348,7 @@ void RK_Procedural::ArmsForRun(bool left)
 	const RK_Player& p = *dependencies->player;
 	const eng::Ref<eng::ConfigurableJoint>& arm = left ? p.armLeftJoint : p.armRightJoint;
 	const eng::Ref<eng::ConfigurableJoint>& hand = left ? p.handLeftJoint : p.handRightJoint;
-	if (Connected(arm) && Connected(hand))
+	if (IsConnected(arm) && IsConnected(hand))
 	{
 		arm->slerpDrive = p.armsPoseJointDrive;
 		hand->slerpDrive = p.armsPoseJointDrive;

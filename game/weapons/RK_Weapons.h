@@ -19,6 +19,9 @@ public:
 	/// The strike holders of the left and right hand.
 	eng::Ref<RK_WeaponHolder> equipLeft;
 	eng::Ref<RK_WeaponHolder> equipRight;
+	/// A weapon is held in that hand; the hand does not reach.
+	bool weaponAssignedLeft = false;
+	bool weaponAssignedRight = false;
 	/// The hand is aiming a gun; punches and the guard leave that hand alone.
 	bool shootingLeft = false;
 	bool shootingRight = false;

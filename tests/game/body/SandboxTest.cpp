@@ -68,7 +68,7 @@ TEST(Sandbox, FightersStandWhereTheArenaPutsThem)
 	const Placement placements[] = {
 	    {"Player", {0, 0, 0}, {0, 0, 1}},
 	    {"EnemyAhead", {0, 0, 3}, {0, 0, -1}},
-	    {"EnemyRight", {3, 0, 4}, eng::Vec3{-3, 0, -4}.Normalized()},
+	    {"EnemyRight", {2.4f, 0, 3.2f}, eng::Vec3{-3, 0, -4}.Normalized()},
 	};
 	for (const Placement& placement : placements)
 	{

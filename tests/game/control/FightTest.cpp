@@ -7,6 +7,7 @@
 #include "control/AttackTrace.h"
 #include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
+#include "damage/RK_Health.h"
 
 #include "eng/Collider.h"
 #include "eng/Input.h"
@@ -54,17 +55,22 @@ private:
 	gametest::FighterWorld m_world;
 };
 
-/// The player close in front of an enemy that stands still, facing it.
+/// The player close in front of an enemy that stands still, facing it; the
+/// enemy registry knows the player, whose head tracks the enemy in range.
 std::string FaceToFace(float distance)
 {
+	const std::string registry = R"({"name": "Enemies", "components": [{"type": "EnemyManager", "player": "Player"}]})";
 	const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
-		"position": [0, 0, 0], "overrides": {"": {"RK_Inputs": {"simpleAI": false}}}})";
-	return gametest::ArenaWith(player + ",\n" + gametest::FighterAt("Enemy", 0.0f, distance, 180.0f));
+		"position": [0, 0, 0], "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false}}}})";
+	return gametest::ArenaWith(registry + ",\n" + player + ",\n" +
+	                           gametest::FighterAt("Enemy", 0.0f, distance, 180.0f));
 }
 
+// With nobody within head-tracking range the punch goes straight ahead.
 TEST(Fight, AHalfSecondPunchThrowsTheRightHandForwardAndTheArmStandsAgain0_2sLater)
 {
-	Fight fight;
+	Fight fight(FaceToFace(8.0f));
+	ASSERT_FALSE(fight.Player().controller->headTracking);
 	Rukkus::RK_Player& rig = *fight.Player().player;
 	const eng::Vec3 forward = rig.rootPhysics->GetSceneObject().Forward();
 	fight.Hold(EKey::E, cStepsPerSecond / 2);
@@ -103,16 +109,11 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 	{
 		SCOPED_TRACE(c.name);
 		// The limp arm swings the hand on an arc about the shoulder, so
-		// whether an aimed punch meets the head depends on the wind-up and the
-		// distance: at 0.8 m the wind-up this seed draws lands on it.
+		// whether a punch aimed at the head meets it depends on the wind-up and
+		// the distance: at 0.8 m the wind-up this seed draws lands on it.
 		Fight fight(FaceToFace(0.8f));
 		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("Enemy");
-		// The punch aims where head tracking looks; here the test picks the
-		// enemy's head for it.
-		Rukkus::RK_Controller& aimer = *fight.Player().controller;
-		aimer.enableHeadTracking = false;
-		aimer.headTracking = true;
-		aimer.trackObject = &enemy.player->headPhysics->GetSceneObject();
+		ASSERT_TRUE(fight.Player().controller->headTracking);
 		fight.Hold(EKey::E, c.holdFrames);
 		float hardest = 0.0f;
 		int firstKnockOut = -1;
@@ -143,6 +144,36 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 			EXPECT_LT(hardest, enemy.state->impactRequiredKo);
 		EXPECT_TRUE(fight.Player().state->isAlive);
 	}
+}
+
+// What a player does in the sandbox: walk up to the fighter ahead and throw a
+// full punch. The player's head tracks the nearest enemy and the punch goes at
+// its head; whether the hand meets it depends on the wind-up and the distance
+// (the limp arm swings the hand on an arc), so of three walk-ups of different
+// lengths at least two knock it out.
+TEST(Fight, WalkingUpToTheFighterAheadAndPunchingKnocksItOut)
+{
+	int knockOuts = 0;
+	for (const int walkFrames : {19, 28, 37})
+	{
+		SCOPED_TRACE(walkFrames);
+		Fight fight;
+		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("EnemyAhead");
+		fight.Hold(EKey::W, walkFrames);
+		EXPECT_EQ(fight.Player().controller->trackObject.Get(), enemy.health->targetPos.Get());
+		EXPECT_TRUE(fight.Player().controller->headTracking);
+		fight.Hold(EKey::E, cStepsPerSecond);
+		bool knockedOut = false;
+		for (int step = 0; step < cStepsPerSecond / 2 && !knockedOut; ++step)
+		{
+			fight.World().Steps(1);
+			knockedOut = enemy.state->isKnockedOut;
+		}
+		knockOuts += knockedOut ? 1 : 0;
+		EXPECT_FALSE(fight.World().Fighter("EnemyRight").state->isKnockedOut);
+		EXPECT_FALSE(fight.Player().state->isKnockedOut);
+	}
+	EXPECT_GE(knockOuts, 2);
 }
 
 TEST(Fight, TheGuardRaisesTheLeftArmAndTheShieldIsOnFrom0_4sUntil0_2sAfterIt)

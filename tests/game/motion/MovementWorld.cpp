@@ -26,7 +26,7 @@ constexpr const char* cOpenField = R"({"objects": [
 		"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen"}],
 	 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false}]},
 	{"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
-	 "overrides": {"": {"RK_Inputs": {"simpleAI": false}, "RK_Camera": {"enabled": true, "cameraRotation": %s}}}}]})";
+	 "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false}, "RK_Camera": {"enabled": true, "cameraRotation": %s}}}}]})";
 
 } // namespace
 

@@ -1,0 +1,218 @@
+// Head tracking picks the nearest target and turns the head to it; a held
+// hand button raises that arm, and the pointer swings the reach.
+
+#include "body/RK_Player.h"
+#include "control/RK_Controller.h"
+#include "core/EnemyManager.h"
+#include "damage/RK_Health.h"
+#include "input/RK_Inputs.h"
+#include "motion/RK_Procedural.h"
+#include "weapons/RK_Weapons.h"
+
+#include "eng/ConfigurableJoint.h"
+#include "eng/Input.h"
+#include "eng/Scene.h"
+#include "game/body/FighterWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+using eng::Quat;
+using eng::Vec3;
+using Rukkus::EBodyPart;
+using Rukkus::RK_Controller;
+using Rukkus::TargetList;
+
+/// One settled fighter alone on the arena, and points to track around it.
+class Tracking : public ::testing::Test
+{
+protected:
+	explicit Tracking(bool isPlayer = true)
+	{
+		world.LoadArenaWithFighter(isPlayer);
+		world.Steps(25);
+	}
+
+	Rukkus::RK_Dependencies& Hub() { return world.Fighter("Fighter"); }
+	RK_Controller& Controller() { return *Hub().controller; }
+	Vec3 Head() { return Hub().player->headPhysics->GetPosition(); }
+	/// A point `distance` from the head, `degrees` to the right of the fighter's forward.
+	eng::SceneObject& PointAt(float distance, float degrees)
+	{
+		eng::SceneObject& point = world.GetScene().CreateObject("Point");
+		const Vec3 forward = Hub().player->rootPhysics->GetSceneObject().Forward();
+		point.SetPosition(Head() + Quat::Euler(0.0f, degrees, 0.0f) * forward * distance);
+		return point;
+	}
+	void Candidates(TargetList list) { Controller().headTrackContainer = std::make_shared<TargetList>(list); }
+
+	gametest::FighterWorld world;
+};
+
+TEST_F(Tracking, TheNearestCandidateIsTrackedWhileItIsInRange)
+{
+	struct Case
+	{
+		float nearer, farther;
+		bool inRange;
+	};
+	for (const Case& c : {Case{3.0f, 4.0f, true}, Case{6.0f, 7.0f, false}})
+	{
+		SCOPED_TRACE(c.nearer);
+		eng::SceneObject& far = PointAt(c.farther, 20.0f);
+		eng::SceneObject& near = PointAt(c.nearer, -20.0f);
+		Candidates({&far, &near});
+		world.Steps(1);
+		EXPECT_EQ(Controller().trackObject.Get(), &near);
+		EXPECT_EQ(Controller().headTracking, c.inRange);
+	}
+}
+
+TEST_F(Tracking, AnEmptyListKeepsTheLastTargetButTracksNothing)
+{
+	eng::SceneObject& point = PointAt(2.0f, 0.0f);
+	Candidates({&point});
+	world.Steps(1);
+	Candidates({});
+	world.Steps(1);
+	EXPECT_EQ(Controller().trackObject.Get(), &point);
+	EXPECT_FALSE(Controller().headTracking);
+}
+
+// The player's fighter tracks the registry's own list: an inactive target is
+// not tracked and leaves the registry, one per physics step.
+TEST_F(Tracking, InactiveTargetsLeaveTheRegistryOnePerStep)
+{
+	Rukkus::EnemyManager& registry = *Rukkus::EnemyManager::GetInstance();
+	registry.player = &Hub();
+	eng::SceneObject& gone = PointAt(2.0f, 0.0f);
+	eng::SceneObject& goneToo = PointAt(2.5f, 0.0f);
+	eng::SceneObject& live = PointAt(3.0f, 0.0f);
+	for (eng::SceneObject* enemy : {&gone, &goneToo, &live})
+		registry.RegisterEnemy(*enemy);
+	gone.SetActive(false);
+	goneToo.SetActive(false);
+
+	world.Steps(1);
+	EXPECT_EQ(Controller().trackObject.Get(), &gone);
+	EXPECT_FALSE(Controller().headTracking) << "in range but inactive";
+	EXPECT_EQ(*registry.m_enemyList, (TargetList{&goneToo, &live}));
+	world.Steps(1);
+	EXPECT_EQ(*registry.m_enemyList, (TargetList{&live}));
+	world.Steps(1);
+	EXPECT_EQ(Controller().trackObject.Get(), &live);
+	EXPECT_TRUE(Controller().headTracking);
+}
+
+// The body stays put (no camera turns it), so only the neck turns.
+TEST_F(Tracking, TheHeadTurnsToLookAtTheTarget)
+{
+	for (const float degrees : {-60.0f, 45.0f})
+	{
+		SCOPED_TRACE(degrees);
+		eng::SceneObject& point = PointAt(2.0f, degrees);
+		Candidates({&point});
+		world.Steps(50);
+		const Vec3 look = Hub().player->headPhysics->GetSceneObject().Forward();
+		const Vec3 toPoint = (point.GetPosition() - Head()).Normalized();
+		EXPECT_GT(eng::Dot(look, toPoint), std::cos(10.0f / 57.29578f)) << "looks within 10 degrees of it";
+	}
+}
+
+// The player's fighter looks at the nearest enemy; each enemy at the player.
+TEST(SandboxTracking, EveryFighterLooksAtItsFoe)
+{
+	gametest::FighterWorld world;
+	world.LoadFile("scenes/Sandbox.json");
+	world.Steps(25);
+	const eng::SceneObject* ahead = world.Fighter("EnemyAhead").health->targetPos.Get();
+	const eng::SceneObject* player = world.Fighter("Player").health->targetPos.Get();
+	struct Case
+	{
+		const char* fighter;
+		const eng::SceneObject* foe;
+	};
+	for (const Case& c : {Case{"Player", ahead}, Case{"EnemyAhead", player}, Case{"EnemyRight", player}})
+	{
+		const RK_Controller& controller = *world.Fighter(c.fighter).controller;
+		EXPECT_TRUE(controller.headTracking) << c.fighter;
+		EXPECT_EQ(controller.trackObject.Get(), c.foe) << c.fighter;
+	}
+}
+
+/// An enemy's fighter, whose input snapshot no device overwrites.
+class Reaching : public Tracking
+{
+protected:
+	Reaching() : Tracking(false) {}
+	Rukkus::RK_Inputs& Inputs() { return *Hub().inputs; }
+	Rukkus::RK_Player& Rig() { return *Hub().player; }
+};
+
+TEST_F(Reaching, TheSwingFollowsThePointerScaledBySensitivityAndStep)
+{
+	Rukkus::RK_Procedural& procedural = *Hub().procedural;
+	Inputs().mouseLeft_input = true;
+	Inputs().mouse_Inputs = {0.0f, 5.0f};
+	world.Steps(10);
+	// 10 steps × 5 × 15 × 0.02 s = 15 degrees about x beyond the start.
+	const Quat swing = Quat::Euler(15.0f, 0.0f, 0.0f);
+	EXPECT_LT(eng::AngleDegrees(procedural.targetRotationLeft, eng::Inverse(Quat::Euler(-90.0f, 280.0f, 0.0f)) * swing),
+	          0.01f);
+	EXPECT_LT(eng::AngleDegrees(procedural.bendTargetRotation, procedural.bodyUpperTarget * swing), 0.01f);
+	EXPECT_TRUE(Controller().reachingLeft);
+	EXPECT_EQ(Rig().armLeftJoint->slerpDrive, Rig().armsPoseJointDrive);
+	EXPECT_EQ(Rig().bodyUpperJoint->slerpDrive, Rig().bodyPoseJointDrive);
+}
+
+TEST_F(Reaching, AHandHoldingAWeaponDoesNotReach)
+{
+	Hub().weapons->weaponAssignedLeft = true;
+	Inputs().mouseLeft_input = true;
+	world.Steps(5);
+	EXPECT_FALSE(Controller().reachingLeft);
+	EXPECT_FALSE(Controller().reaching);
+	EXPECT_EQ(Rig().armLeftJoint->slerpDrive, Rig().armLeftJointDrive);
+}
+
+TEST_F(Reaching, ReleasingOneHandStandsTheTorsoUpAndTheOtherArmReachesOn)
+{
+	Inputs().mouseLeft_input = true;
+	Inputs().mouseRight_input = true;
+	world.Steps(5);
+	Inputs().mouseLeft_input = false;
+	world.Steps(1);
+	EXPECT_FALSE(Controller().reaching);
+	EXPECT_FALSE(Controller().reachingLeft);
+	EXPECT_TRUE(Controller().reachingRight);
+	EXPECT_EQ(Rig().bodyUpperJoint->slerpDrive, Rig().bodyUpperJointDrive);
+	EXPECT_EQ(Rig().bodyLowerJoint->slerpDrive, Rig().bodyLowerJointDrive);
+	EXPECT_EQ(Rig().armLeftJoint->slerpDrive, Rig().armLeftJointDrive);
+	EXPECT_EQ(Rig().armRightJoint->slerpDrive, Rig().armsPoseJointDrive);
+}
+
+// Through the mouse, as a player reaches: the arm comes up from hanging and
+// out from the shoulder, to the left for the left hand.
+TEST(Reach, HoldingTheLeftButtonRaisesTheLeftArm)
+{
+	gametest::FighterWorld world;
+	world.LoadArenaWithFighter(true);
+	world.Steps(25);
+	Rukkus::RK_Player& rig = *world.Fighter("Fighter").player;
+	const eng::SceneObject& hips = rig.rootPhysics->GetSceneObject();
+	const Vec3 shoulder = rig.armLeftPhysics->GetPosition();
+	const float hanging = rig.handLeftPhysics->GetPosition().y;
+	world.Fixture().GetTestEngine().Press(eng::EKey::MouseLeft);
+	world.Steps(50);
+	const Vec3 hand = rig.handLeftPhysics->GetPosition();
+	EXPECT_GT(hand.y, hanging + 0.3f) << "raised from hanging";
+	EXPECT_LT(eng::Dot(hand - shoulder, hips.Right()), -0.3f) << "out to the left";
+	EXPECT_TRUE(world.Fighter("Fighter").controller->reachingLeft);
+}
+
+} // namespace

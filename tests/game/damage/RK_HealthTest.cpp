@@ -1,0 +1,79 @@
+#include "damage/RK_Health.h"
+
+#include "body/RK_State.h"
+#include "core/EnemyManager.h"
+
+#include "game/body/FighterWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+using Rukkus::EnemyManager;
+using Rukkus::RK_Health;
+
+long Registrations(eng::SceneObject* target)
+{
+	const Rukkus::TargetList& enemies = *EnemyManager::GetInstance()->m_enemyList;
+	return std::count(enemies.begin(), enemies.end(), eng::Ref<eng::SceneObject>(target));
+}
+
+TEST(RK_Health, AnEnemyIsRegisteredByItsTargetPointAndThePlayerIsNot)
+{
+	for (const bool isPlayer : {false, true})
+	{
+		SCOPED_TRACE(isPlayer ? "player" : "enemy");
+		gametest::FighterWorld world;
+		world.LoadArenaWithFighter(isPlayer);
+		world.Steps(1);
+		const RK_Health& health = *world.Fighter("Fighter").health;
+		ASSERT_NE(health.targetPos.Get(), nullptr);
+		EXPECT_EQ(Registrations(health.targetPos.Get()), isPlayer ? 0 : 1);
+	}
+}
+
+TEST(RK_Health, AShieldTakesAFifthOffInWholePoints)
+{
+	struct Case
+	{
+		bool shielded;
+		float damage;
+		float lost;
+	};
+	for (const Case& c : {Case{true, 12.0f, 9.0f}, Case{true, 5.0f, 4.0f}, Case{true, 0.5f, 0.0f},
+	                      Case{false, 12.0f, 12.0f}, Case{false, 0.5f, 0.5f}})
+	{
+		RK_Health health;
+		health.isShieldActive = c.shielded;
+		health.SetDamage(c.damage);
+		EXPECT_FLOAT_EQ(100.0f - health.playerHealth, c.lost) << c.damage << (c.shielded ? " shielded" : "");
+	}
+}
+
+// Health of 5 hit for 10 ends at -5: the fighter dies in that frame's late
+// update and leaves the registry once, even while it stays at -5.
+TEST(RK_Health, UsedUpHealthKillsInTheSameFrameAndUnregistersOnce)
+{
+	gametest::FighterWorld world;
+	world.LoadArenaWithFighter(false);
+	world.Steps(1);
+	Rukkus::RK_Dependencies& fighter = world.Fighter("Fighter");
+	RK_Health& health = *fighter.health;
+	EnemyManager::GetInstance()->RegisterEnemy(*health.targetPos); // a second registration of the same point
+	health.playerHealth = 5.0f;
+	health.SetDamage(10.0f);
+	EXPECT_FLOAT_EQ(health.playerHealth, -5.0f);
+
+	world.Steps(1);
+	EXPECT_FALSE(fighter.state->isAlive);
+	EXPECT_FALSE(health.isEnemy);
+	EXPECT_EQ(Registrations(health.targetPos.Get()), 1) << "one of the two registrations left";
+	world.Steps(5);
+	EXPECT_EQ(Registrations(health.targetPos.Get()), 1);
+	EXPECT_FALSE(fighter.state->isAlive);
+}
+
+} // namespace
