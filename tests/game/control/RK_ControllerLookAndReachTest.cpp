@@ -85,23 +85,25 @@ TEST_F(Tracking, AnEmptyListKeepsTheLastTargetButTracksNothing)
 }
 
 // The player's fighter tracks the registry's own list: an inactive target is
-// not tracked and leaves the registry, one per physics step.
-TEST_F(Tracking, InactiveTargetsLeaveTheRegistryOnePerStep)
+// not tracked, a destroyed one is passed over, and both leave the registry,
+// one per physics step.
+TEST_F(Tracking, InactiveAndDestroyedTargetsLeaveTheRegistryOnePerStep)
 {
 	Rukkus::EnemyManager& registry = *Rukkus::EnemyManager::GetInstance();
 	registry.player = &Hub();
-	eng::SceneObject& gone = PointAt(2.0f, 0.0f);
-	eng::SceneObject& goneToo = PointAt(2.5f, 0.0f);
+	eng::SceneObject& inactive = PointAt(2.0f, 0.0f);
+	eng::SceneObject& destroyed = PointAt(1.0f, 0.0f);
 	eng::SceneObject& live = PointAt(3.0f, 0.0f);
-	for (eng::SceneObject* enemy : {&gone, &goneToo, &live})
+	for (eng::SceneObject* enemy : {&inactive, &destroyed, &live})
 		registry.RegisterEnemy(*enemy);
-	gone.SetActive(false);
-	goneToo.SetActive(false);
+	inactive.SetActive(false);
+	world.GetScene().Destroy(destroyed);
 
 	world.Steps(1);
-	EXPECT_EQ(Controller().trackObject.Get(), &gone);
+	EXPECT_EQ(Controller().trackObject.Get(), &inactive);
 	EXPECT_FALSE(Controller().headTracking) << "in range but inactive";
-	EXPECT_EQ(*registry.m_enemyList, (TargetList{&goneToo, &live}));
+	ASSERT_EQ(registry.m_enemyList->size(), 2u);
+	EXPECT_TRUE(registry.m_enemyList->front() == nullptr) << "the destroyed one waits its turn";
 	world.Steps(1);
 	EXPECT_EQ(*registry.m_enemyList, (TargetList{&live}));
 	world.Steps(1);
