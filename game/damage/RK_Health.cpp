@@ -4,6 +4,8 @@
 #include "body/RK_State.h"
 #include "core/EnemyManager.h"
 
+#include "eng/HealthBar.h"
+
 #include <cmath>
 
 namespace Rukkus
@@ -15,6 +17,8 @@ void RK_Health::OnStart()
 		enemyManager = EnemyManager::GetInstance();
 	if (isEnemy && enemyManager != nullptr && targetPos != nullptr)
 		enemyManager->RegisterEnemy(*targetPos);
+	if (eng::HealthBar* bar = healtBar.Get())
+		bar->Initialize(playerHealth);
 }
 
 void RK_Health::SetDamage(float val)
@@ -27,6 +31,8 @@ void RK_Health::SetDamage(float val)
 	}
 	else
 		playerHealth -= val;
+	if (eng::HealthBar* bar = healtBar.Get())
+		bar->SetValue(playerHealth);
 }
 
 void RK_Health::OnLateUpdate()

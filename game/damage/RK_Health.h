@@ -5,8 +5,9 @@
 
 namespace eng
 {
+class HealthBar;
 class SceneObject;
-}
+} // namespace eng
 
 namespace Rukkus
 {
@@ -30,13 +31,15 @@ public:
 	eng::Ref<eng::SceneObject> targetPos;
 	/// A shield takes a fifth of every damage.
 	bool isShieldActive = false;
+	/// The bar that shows the health; a fighter may go without one.
+	eng::Ref<eng::HealthBar> healtBar;
 
 	void OnStart() override;
 	/// Death, once health is used up; after every other per-frame update.
 	void OnLateUpdate() override;
 
 	/// Lowers health by val, or by val less a fifth (truncated to whole
-	/// points) behind a shield.
+	/// points) behind a shield, and shows the loss on the bar.
 	void SetDamage(float val);
 
 private:

@@ -5,6 +5,7 @@
 #include "damage/RK_ImpactDetect.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/HealthBar.h"
 
 namespace Rukkus
 {
@@ -20,7 +21,8 @@ void RegisterImpactComponents(eng::ComponentRegistry& registry)
 	    .Field("playerHealth", &H::playerHealth)
 	    .Field("isEnemy", &H::isEnemy)
 	    .Field("targetPos", &H::targetPos)
-	    .Field("isShieldActive", &H::isShieldActive);
+	    .Field("isShieldActive", &H::isShieldActive)
+	    .Field("healtBar", &H::healtBar);
 }
 
 } // namespace Rukkus

@@ -3,6 +3,9 @@
 #include "body/RK_State.h"
 #include "core/EnemyManager.h"
 
+#include "eng/HealthBar.h"
+#include "eng/Scene.h"
+
 #include "game/body/FighterWorld.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,21 @@ TEST(RK_Health, AShieldTakesAFifthOffInWholePoints)
 		health.SetDamage(c.damage);
 		EXPECT_FLOAT_EQ(100.0f - health.playerHealth, c.lost) << c.damage << (c.shielded ? " shielded" : "");
 	}
+}
+
+TEST(RK_Health, TheBarStartsFullAndShowsEachLoss)
+{
+	gametest::FighterWorld world;
+	world.LoadArenaWithFighter(false);
+	RK_Health& health = *world.Fighter("Fighter").health;
+	eng::HealthBar& bar = world.GetScene().CreateObject("Bar").AddComponent<eng::HealthBar>();
+	health.healtBar = &bar;
+	health.playerHealth = 80.0f;
+	world.Steps(1);
+	EXPECT_FLOAT_EQ(bar.GetMax(), 80.0f);
+	EXPECT_FLOAT_EQ(bar.GetValue(), 80.0f);
+	health.SetDamage(30.0f);
+	EXPECT_FLOAT_EQ(bar.GetValue(), 50.0f);
 }
 
 // Health of 5 hit for 10 ends at -5: the fighter dies in that frame's late
