@@ -15,6 +15,7 @@
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
 #include "motion/RegisterMotionComponents.h"
+#include "profile/RegisterProfileComponents.h"
 #include "weapons/RegisterWeaponComponents.h"
 
 #include "eng/ComponentRegistry.h"
@@ -138,6 +139,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterImpactComponents(registry);
 	RegisterWeaponComponents(registry);
 	RegisterCameraComponents(registry);
+	RegisterProfileComponents(registry);
 	RegisterEffectsComponents(registry);
 }
 
