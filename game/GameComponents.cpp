@@ -7,13 +7,12 @@
 #include "control/RegisterAttackComponents.h"
 #include "control/RegisterControlComponents.h"
 #include "core/CointainerManager.h"
-#include "core/EnemyManager.h"
-#include "core/GameManager.h"
 #include "damage/RK_Dismemberment.h"
 #include "damage/RegisterImpactComponents.h"
 #include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
+#include "match/RegisterMatchComponents.h"
 #include "motion/RegisterMotionComponents.h"
 #include "profile/RegisterProfileComponents.h"
 #include "weapons/RegisterWeaponComponents.h"
@@ -45,8 +44,6 @@ void RegisterCore(eng::ComponentRegistry& registry)
 	    .Field("particlePoint", &C::particlePoint)
 	    .Field("resetAudio", &C::resetAudio)
 	    .Field("weaponList", &C::weaponList);
-	registry.Register<GameManager>("GameManager");
-	registry.Register<EnemyManager>("EnemyManager").Field("player", &EnemyManager::player);
 }
 
 void RegisterBody(eng::ComponentRegistry& registry)
@@ -140,6 +137,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterWeaponComponents(registry);
 	RegisterCameraComponents(registry);
 	RegisterProfileComponents(registry);
+	RegisterMatchComponents(registry);
 	RegisterEffectsComponents(registry);
 }
 

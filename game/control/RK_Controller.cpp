@@ -4,7 +4,7 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 #include "core/StepSeconds.h"
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"

@@ -6,7 +6,7 @@
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "control/RK_Controller.h"
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 #include "core/StepSeconds.h"
 #include "damage/RK_Health.h"
 #include "input/RK_Inputs.h"

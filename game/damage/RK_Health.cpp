@@ -2,7 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_State.h"
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 
 #include "eng/HealthBar.h"
 

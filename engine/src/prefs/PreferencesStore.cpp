@@ -50,9 +50,10 @@ PreferencesStore& PreferencesStore::Current()
 {
 	if (AliveStores().empty())
 	{
-		// Lives for the whole process, like the game's own store would.
-		static PreferencesStore* fallback = new PreferencesStore();
-		(void)fallback;
+		// Lives until the process ends, like the game's own store would; the
+		// list of stores it joins was made first, so it outlives this one.
+		static PreferencesStore fallback;
+		return fallback;
 	}
 	return *AliveStores().back();
 }

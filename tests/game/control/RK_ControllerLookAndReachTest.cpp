@@ -3,7 +3,7 @@
 
 #include "body/RK_Player.h"
 #include "control/RK_Controller.h"
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 #include "damage/RK_Health.h"
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"

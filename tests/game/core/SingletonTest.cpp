@@ -1,6 +1,6 @@
 #include "core/CointainerManager.h"
-#include "core/EnemyManager.h"
-#include "core/GameManager.h"
+#include "match/EnemyManager.h"
+#include "match/GameManager.h"
 
 #include "support/TestEngine.h"
 

@@ -1,7 +1,7 @@
 #include "damage/RK_Health.h"
 
 #include "body/RK_State.h"
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 
 #include "eng/HealthBar.h"
 #include "eng/Scene.h"

@@ -27,8 +27,14 @@ public:
 
 	/// Remembers the first active fighter tagged "Player", unless one is known.
 	void SetPlayerNow();
+	/// Gold a kill pays, drawn uniformly, both ends included.
+	static constexpr int cKillRewardMin = 40;
+	static constexpr int cKillRewardMax = 100;
+
 	void RegisterEnemy(eng::SceneObject& enemy);
-	/// Removes the first registration of the target point, if any.
+	/// The kill: removes the first registration of the target point, if any,
+	/// pays a kill reward into the match score and the saved gold, and opens
+	/// the win screen when no enemy is left.
 	void UnregisterEnemy(eng::SceneObject& enemy);
 	void RegisterPlayer(eng::SceneObject& target);
 	/// Destroys every registered enemy target point and forgets them all.

@@ -1,8 +1,10 @@
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 
 #include "body/RK_Dependencies.h"
 #include "control/RK_Controller.h"
+#include "match/GameManager.h"
 
+#include "eng/Engine.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
@@ -32,6 +34,14 @@ void EnemyManager::UnregisterEnemy(eng::SceneObject& enemy)
 	if (found != enemies.end())
 		enemies.erase(found);
 	RefreshPlayerTracking();
+	// Every kill pays, even of a fighter that was not registered, and the
+	// last one wins the match.
+	if (GameManager* match = GameManager::GetInstance())
+	{
+		match->AddScore(GetScene().GetEngine().GetRandom().Range(cKillRewardMin, cKillRewardMax));
+		if (enemies.empty())
+			match->OpenWin(true);
+	}
 }
 
 void EnemyManager::RegisterPlayer(eng::SceneObject& target) { m_playerList->emplace_back(&target); }

@@ -1,4 +1,4 @@
-#include "core/EnemyManager.h"
+#include "match/EnemyManager.h"
 
 #include "body/RK_Dependencies.h"
 #include "control/RK_Controller.h"

@@ -1,0 +1,89 @@
+#include "match/GameManager.h"
+
+#include "effects/RK_Sound.h"
+#include "profile/CharacterStatsManager.h"
+
+#include "eng/Engine.h"
+#include "eng/Pause.h"
+#include "eng/Scene.h"
+#include "eng/SoundEmitter.h"
+#include "eng/UiControls.h"
+#include "eng/UiPanel.h"
+
+#include <string>
+
+namespace Rukkus
+{
+
+namespace
+{
+
+void ShowPanel(const eng::Ref<eng::Panel>& panel, bool show)
+{
+	if (eng::Panel* target = panel.Get())
+		target->Show(show);
+}
+
+} // namespace
+
+void GameManager::OnCreate()
+{
+	if (characterStatsManager == nullptr)
+		characterStatsManager = CharacterStatsManager::GetInstance();
+	level = Profile().GetCurrentLevel();
+	if (eng::Label* label = txtLevel.Get())
+		label->text = "Level " + std::to_string(level);
+}
+
+CharacterStatsManager& GameManager::Profile()
+{
+	if (characterStatsManager == nullptr)
+		characterStatsManager = CharacterStatsManager::GetInstance();
+	return *characterStatsManager;
+}
+
+void GameManager::AddScore(int32_t val)
+{
+	score += val;
+	CharacterStatsManager& profile = Profile();
+	profile.SetOwnedMoney(profile.GetOwnedMoney() + val);
+}
+
+void GameManager::CheckWinState(int32_t val)
+{
+	if (val <= 0)
+		OpenWin(true);
+}
+
+void GameManager::OpenWin(bool val)
+{
+	PlaySfx();
+	ShowPanel(winCanvas, val);
+	if (!val)
+		return;
+	// The label keeps this match's number; the next match shows the new one.
+	++level;
+	Profile().SetCurrentLevel(level);
+	ShowRewardinWin();
+}
+
+void GameManager::ShowRewardinWin()
+{
+	if (eng::Label* label = txtGotGold.Get())
+		label->text = std::to_string(score);
+}
+
+void GameManager::OpenPause(bool val)
+{
+	PlaySfx();
+	ShowPanel(pauseCanvas, val);
+	eng::Pause::SetPaused(GetScene().GetEngine(), val);
+}
+
+void GameManager::PlaySfx()
+{
+	if (audioSources != nullptr && !clips.empty())
+		audioSources->PlayOneShot(RK_Sound::PickClip(clips));
+}
+
+} // namespace Rukkus

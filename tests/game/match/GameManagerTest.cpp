@@ -1,0 +1,130 @@
+// The match's bookkeeping: kills pay gold at once, the last kill wins and
+// saves the next level, and the pause screen stops time.
+
+#include "match/GameManager.h"
+
+#include "GameRegistry.h"
+#include "match/EnemyManager.h"
+#include "profile/CharacterStatsManager.h"
+
+#include "eng/PreferencesStore.h"
+#include "eng/SceneObject.h"
+#include "eng/Time.h"
+#include "eng/UiControls.h"
+#include "eng/UiPanel.h"
+#include "support/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using Rukkus::CharacterStatsManager;
+using Rukkus::EnemyManager;
+using Rukkus::GameManager;
+
+/// A match scene's managers and screens over a memory-only profile, which
+/// may hold a saved level before the scene is loaded.
+class Match : public ::testing::Test
+{
+protected:
+	Match() : fixture(gametest::GameRegistry()) {}
+
+	void Make(int savedLevel = 0)
+	{
+		if (savedLevel > 0)
+			CharacterStatsManager().SetCurrentLevel(savedLevel);
+		ASSERT_TRUE(fixture.LoadSceneText(R"({"objects": [
+			{"name": "Screens", "components": [{"type": "UiCanvas"}], "children": [
+				{"name": "Win", "components": [{"type": "Panel", "alpha": 0}]},
+				{"name": "Pause", "components": [{"type": "Panel", "alpha": 0}]},
+				{"name": "Gold", "components": [{"type": "Label"}]},
+				{"name": "Level", "components": [{"type": "Label"}]}]},
+			{"name": "Managers", "components": [
+				{"type": "GameManager", "winCanvas": "Screens/Win", "pauseCanvas": "Screens/Pause",
+				 "txtGotGold": "Screens/Gold", "txtLevel": "Screens/Level"},
+				{"type": "EnemyManager"}]}]})"))
+		    << fixture.GetError();
+		fixture.Step();
+		match = fixture.Get<GameManager>("Managers");
+		registry = fixture.Get<EnemyManager>("Managers");
+		win = fixture.Get<eng::Panel>("Screens/Win");
+		pause = fixture.Get<eng::Panel>("Screens/Pause");
+		gold = fixture.Get<eng::Label>("Screens/Gold");
+		levelLabel = fixture.Get<eng::Label>("Screens/Level");
+	}
+	eng::SceneObject& Enemy(const char* name) { return fixture.GetScene().CreateObject(name); }
+	int SavedGold() const { return CharacterStatsManager().GetOwnedMoney(); }
+
+	eng::PreferencesStore store;
+	support::SceneFixture fixture;
+	GameManager* match = nullptr;
+	EnemyManager* registry = nullptr;
+	eng::Panel* win = nullptr;
+	eng::Panel* pause = nullptr;
+	eng::Label* gold = nullptr;
+	eng::Label* levelLabel = nullptr;
+};
+
+TEST_F(Match, EachKillPaysAtOnceAndTheLastOfTheWaveWins)
+{
+	Make();
+	EXPECT_EQ(levelLabel->text, "Level 1");
+	eng::SceneObject* wave[] = {&Enemy("A"), &Enemy("B"), &Enemy("C")};
+	for (eng::SceneObject* enemy : wave)
+		registry->RegisterEnemy(*enemy);
+
+	int paid = 0;
+	for (int kill = 0; kill < 3; ++kill)
+	{
+		SCOPED_TRACE(kill);
+		registry->UnregisterEnemy(*wave[kill]);
+		const int reward = match->score - paid;
+		EXPECT_GE(reward, 40);
+		EXPECT_LE(reward, 100);
+		paid = match->score;
+		EXPECT_EQ(SavedGold(), 3000 + paid) << "saved before the match ends";
+		EXPECT_EQ(win->IsShown(), kill == 2);
+	}
+	EXPECT_EQ(gold->text, std::to_string(paid));
+	EXPECT_EQ(CharacterStatsManager().GetCurrentLevel(), 2);
+}
+
+TEST_F(Match, AKillOfAnUnknownFighterStillPaysAndStillChecksTheWin)
+{
+	Make();
+	eng::SceneObject& registered = Enemy("Registered");
+	registry->RegisterEnemy(registered);
+	registry->UnregisterEnemy(Enemy("Stranger"));
+	EXPECT_GT(match->score, 0);
+	EXPECT_FALSE(win->IsShown()) << "one enemy is still registered";
+	EXPECT_EQ(registry->m_enemyList->size(), 1u);
+}
+
+// The label shows this match's level; a win saves the next one.
+TEST_F(Match, AWinSavesTheNextLevelWhileTheLabelKeepsThisOne)
+{
+	Make(4);
+	EXPECT_EQ(levelLabel->text, "Level 4");
+	match->CheckWinState(1);
+	EXPECT_FALSE(win->IsShown());
+	match->CheckWinState(0);
+	EXPECT_TRUE(win->IsShown());
+	EXPECT_EQ(CharacterStatsManager().GetCurrentLevel(), 5);
+	EXPECT_EQ(levelLabel->text, "Level 4");
+}
+
+TEST_F(Match, PauseStopsTimeAndResumingStartsIt)
+{
+	Make();
+	match->OpenPause(true);
+	EXPECT_TRUE(pause->IsShown());
+	EXPECT_EQ(fixture.GetEngine().GetTime().timeScale, 0.0f);
+	match->OpenPause(false);
+	EXPECT_FALSE(pause->IsShown());
+	EXPECT_EQ(fixture.GetEngine().GetTime().timeScale, 1.0f);
+}
+
+} // namespace
