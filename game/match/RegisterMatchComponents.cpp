@@ -3,6 +3,7 @@
 #include "body/RK_Dependencies.h"
 #include "match/EnemyManager.h"
 #include "match/GameManager.h"
+#include "match/LockChildRotation.h"
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/ComponentRegistry.h"
@@ -26,6 +27,9 @@ void RegisterMatchComponents(eng::ComponentRegistry& registry)
 	    .Field("txtLevel", &G::txtLevel)
 	    .Field("clips", &G::clips)
 	    .Field("audioSources", &G::audioSources);
+	registry.Register<LockChildRotation>("LockChildRotation")
+	    .Field("Target", &LockChildRotation::Target)
+	    .Field("Offset", &LockChildRotation::Offset);
 
 	// What the buttons of the match screens may be bound to.
 	eng::UiActions::Register<G>("GameManager.OpenPause",

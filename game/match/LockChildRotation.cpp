@@ -1,0 +1,30 @@
+#include "match/LockChildRotation.h"
+
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+#include "eng/UiElement.h"
+
+namespace Rukkus
+{
+
+void LockChildRotation::OnStart()
+{
+	eng::SceneObject* holder = GetScene().FindByName("CanvasWorld");
+	if (eng::WorldCanvas* canvas = holder != nullptr ? holder->GetComponent<eng::WorldCanvas>() : nullptr)
+		SetUpHealthBar(*canvas);
+}
+
+void LockChildRotation::OnUpdate()
+{
+	if (const eng::SceneObject* target = Target.Get())
+		GetSceneObject().SetPosition(target->GetPosition() + Offset);
+}
+
+void LockChildRotation::SetUpHealthBar(eng::WorldCanvas& canvas)
+{
+	GetSceneObject().SetParent(&canvas.GetSceneObject(), true);
+}
+
+void LockChildRotation::DestoryThis() { GetScene().Destroy(GetSceneObject()); }
+
+} // namespace Rukkus
