@@ -4,10 +4,10 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
-#include "match/EnemyManager.h"
 #include "core/StepSeconds.h"
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
+#include "match/EnemyManager.h"
 #include "motion/JointPose.h"
 #include "motion/RK_Procedural.h"
 #include "motion/Shooting.h"
@@ -39,6 +39,7 @@ eng::Vec3 Clipped(eng::Vec3 v, float limit)
 
 void RK_Controller::OnStart()
 {
+	RecordRootFrame();
 	if (enemyManager == nullptr)
 		enemyManager = EnemyManager::GetInstance();
 	if (dependencies != nullptr && dependencies->inputs != nullptr && dependencies->inputs->simpleAI)
@@ -161,10 +162,33 @@ void RK_Controller::Move()
 		              eng::EForceMode::Acceleration);
 }
 
+void RK_Controller::RecordRootFrame()
+{
+	const RK_Player* player = dependencies != nullptr ? dependencies->player.Get() : nullptr;
+	if (player == nullptr || player->rootPhysics == nullptr || player->rootJoint == nullptr)
+		return;
+	rootRestRotation = player->rootPhysics->GetSceneObject().GetRotation();
+	const eng::RigidBody* anchor = player->rootJoint->connectedBody.Get();
+	anchorRestRotation = anchor != nullptr ? anchor->GetSceneObject().GetRotation() : eng::Quat::Identity();
+}
+
+eng::Quat RK_Controller::RootTargetFacing(eng::Quat facing) const
+{
+	// The root joint's target is measured from the hips' pose when the joint
+	// was made, carried along by whatever the joint is anchored to. A fighter
+	// placed facing anywhere but +z would otherwise turn by its own placement
+	// twice and show its back to what it turns to.
+	const eng::RigidBody* anchor = dependencies->player->rootJoint->connectedBody.Get();
+	const eng::Quat anchorTurn = anchor != nullptr
+	                                 ? anchor->GetSceneObject().GetRotation() * eng::Inverse(anchorRestRotation)
+	                                 : eng::Quat::Identity();
+	return eng::Inverse(facing) * anchorTurn * rootRestRotation;
+}
+
 void RK_Controller::TurnToward(eng::Quat facing)
 {
 	rotation = facing;
-	JointPose::Ease(dependencies->player->rootJoint.Get(), eng::Inverse(facing), turnSmoothness, StepSeconds());
+	JointPose::Ease(dependencies->player->rootJoint.Get(), RootTargetFacing(facing), turnSmoothness, StepSeconds());
 }
 
 eng::Quat RK_Controller::TrackerFacing() const

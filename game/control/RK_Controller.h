@@ -188,6 +188,11 @@ private:
 
 	/// Sets the facing and eases the root joint toward it.
 	void TurnToward(eng::Quat facing);
+	/// Notes the frame the root joint's target is measured in: the hips' and
+	/// their anchor's rotations as the fighter was placed.
+	void RecordRootFrame();
+	/// The root joint target that faces the hips along a world rotation.
+	eng::Quat RootTargetFacing(eng::Quat facing) const;
 	/// Look rotation along the head tracker's flattened forward.
 	eng::Quat TrackerFacing() const;
 	/// Distance from the hips to the tracked target; 0 when there is none.
@@ -197,6 +202,8 @@ private:
 	eng::Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
 	float jumpTimer = 0.0f;
 	eng::Quat headTrackInversedRot{0.0f, 0.0f, 0.0f, 0.0f};
+	eng::Quat rootRestRotation = eng::Quat::Identity();
+	eng::Quat anchorRestRotation = eng::Quat::Identity();
 	bool grabbingLeft = false;
 	bool grabbingRight = false;
 	eng::Ref<eng::RigidBody> otherPlayerPartGrabLeft;

@@ -2,10 +2,11 @@
 // hand button raises that arm, and the pointer swings the reach.
 
 #include "body/RK_Player.h"
+#include "body/RK_State.h"
 #include "control/RK_Controller.h"
-#include "match/EnemyManager.h"
 #include "damage/RK_Health.h"
 #include "input/RK_Inputs.h"
+#include "match/EnemyManager.h"
 #include "motion/RK_Procedural.h"
 #include "weapons/RK_Weapons.h"
 
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -144,6 +146,29 @@ TEST(SandboxTracking, EveryFighterLooksAtItsFoe)
 		const RK_Controller& controller = *world.Fighter(c.fighter).controller;
 		EXPECT_TRUE(controller.headTracking) << c.fighter;
 		EXPECT_EQ(controller.trackObject.Get(), c.foe) << c.fighter;
+	}
+}
+
+// Turning goes by the world: a fighter placed facing any way turns its hips,
+// not only its head, to the foe it tracks.
+TEST(SandboxTracking, AFighterPlacedFacingAsideTurnsToItsFoe)
+{
+	for (const float yaw : {90.0f, 180.0f, -135.0f})
+	{
+		SCOPED_TRACE(yaw);
+		const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
+			"overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false, "isMobileMode": true}}}})";
+		const std::string dummy = R"({"template": "fighters/Fighter.json", "name": "Dummy", "position": [0, 0, 3],
+			"rotation": [0, )" + std::to_string(yaw) +
+		                          R"(, 0], "overrides": {"": {"RK_Inputs": {"enabled": false}}}})";
+		gametest::FighterWorld world;
+		world.LoadText(gametest::ArenaWith(player + ",\n" + dummy));
+		world.Steps(100);
+		const eng::SceneObject& hips = world.Fighter("Dummy").player->rootPhysics->GetSceneObject();
+		const Vec3 toPlayer = (world.Fighter("Player").player->rootPhysics->GetPosition() - hips.GetPosition());
+		const Vec3 flat = Vec3{toPlayer.x, 0.0f, toPlayer.z}.Normalized();
+		EXPECT_GT(eng::Dot(hips.Forward(), flat), std::cos(15.0f / 57.29578f));
+		EXPECT_TRUE(world.Fighter("Dummy").state->balanced);
 	}
 }
 
