@@ -59,10 +59,12 @@ constexpr Binding cBindings[] = {
 
 void RK_Inputs::OnUpdate()
 {
-	// An enemy's snapshot is written by the opponent AI's decision step, which
-	// runs here in its place once the AI exists.
+	// An enemy's snapshot is written by the opponent AI.
 	if (simpleAI)
+	{
+		DecisionStep();
 		return;
+	}
 	// The touch bridge owns the snapshot on phones.
 	if (isMobileMode)
 		return;

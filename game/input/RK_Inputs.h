@@ -1,8 +1,12 @@
 #pragma once
 
+#include "eng/AudioClip.h"
 #include "eng/Component.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
+#include "eng/Sequence.h"
+
+#include <cstdint>
 
 namespace Rukkus
 {
@@ -47,12 +51,33 @@ public:
 
 	/// The touch controls own the snapshot instead of keyboard and mouse.
 	bool isMobileMode = false;
-	/// The AI fighter is a boss.
+	/// The AI fighter is a boss: every third special draw is a stomping jump.
 	bool isBoss = false;
+	/// Played when the boss's stomping jump lands.
+	eng::AudioClipRef stompSfx;
+	/// Seconds a strafe lasts, default 3.
+	float strafeDuration = 3.0f;
+
+	// The opponent AI's state, written by the AI itself; open to read.
+	/// Hold time of the current attack, and the delay of its cooldown.
+	float actionTime = 0.0f;
+	/// An attack or a strafe is under way; no other starts meanwhile.
+	bool actionPerform = false;
+	/// Movement modes; at most one is set.
+	bool doStrafeRight = false;
+	bool doStrafeLeft = false;
+	bool doMoveFoward = false;
+	bool doMoveBackward = false;
+	/// The wait after a strafe is under way.
+	bool endOfStrafe = false;
+	/// Draws of the special attack option; a boss stomps at the third.
+	int32_t canDoUltCount = 0;
 
 	/// Whether a movement request is held (the stick is off its centre).
 	bool HasMoveInput() const { return !key_Inputs.IsZero(); }
 
+	/// The opponent AI's first move: a strafe to the right or an approach.
+	void OnStart() override;
 	/// Fills the snapshot from its one writer for this fighter: the opponent
 	/// AI when simpleAI, nothing (the touch bridge writes it) in mobile mode,
 	/// else the keyboard and mouse.
@@ -61,6 +86,27 @@ public:
 	void OnFixedUpdate() override;
 
 private:
+	// --- Opponent AI (RK_InputsAI.cpp) ------------------------------------------
+	/// Attack, approach, retreat or strafe, once per frame.
+	void DecisionStep();
+	/// Starts a guard, a right punch or, for a boss, a stomping jump.
+	void Attack();
+	/// Metres from this fighter's hips to its target.
+	float DistanceToTarget() const;
+	/// The hips' forward or right axis, flattened and normalised.
+	eng::Vec3 Flat(eng::Vec3 axis) const;
+	/// Steers: the controller's move direction and the matching movement request.
+	void Steer(eng::Vec3 direction, eng::Vec2 request);
+	void PunchLeft();
+	void PunchRight();
+	void SpecialJump();
+	/// Ends an attack: the boss's stomp lands, then the next movement mode.
+	void actionCoolDown();
+	/// The stomp of a boss's jump on the player's fighter, when it stands on the ground.
+	void Stomp();
+	eng::Sequence EndStrafe();
+	eng::Sequence WaitForNextMove();
+
 	/// Writes every keyboard and mouse field of the snapshot from this frame's
 	/// device state; without a keyboard or a mouse the snapshot keeps its values.
 	void SampleDevices();

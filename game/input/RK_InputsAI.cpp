@@ -1,0 +1,238 @@
+// The opponent AI: a handful of flags, three random draws and four timers that
+// write an enemy's input snapshot. It approaches its target, circles it by
+// strafing, attacks within 3 m with a guard or a right punch held for a
+// random time, backs off after an attack and waits between manoeuvres. The
+// controller does the rest, exactly as for the player: it faces the target
+// through head tracking and throws what the snapshot asks for.
+
+#include "body/RK_Dependencies.h"
+#include "body/RK_Player.h"
+#include "body/RK_State.h"
+#include "control/RK_Controller.h"
+#include "damage/RK_Health.h"
+#include "effects/RK_Sound.h"
+#include "input/RK_Inputs.h"
+
+#include "eng/CameraShake.h"
+#include "eng/Engine.h"
+#include "eng/RigidBody.h"
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+
+namespace Rukkus
+{
+
+namespace
+{
+
+/// Closer than this, the AI attacks; farther, it approaches or strafes.
+constexpr float cAttackRange = 3.0f;
+/// A retreat ends this far from the target.
+constexpr float cRetreatRange = 8.0f;
+constexpr float cSpecialJumpSeconds = 0.5f;
+/// Damage and camera shake of a boss's stomp on the player standing on the ground.
+constexpr float cStompDamage = 15.0f;
+constexpr float cStompShake = 50.0f;
+
+eng::Random& Dice() { return eng::Engine::Current().GetRandom(); }
+
+} // namespace
+
+void RK_Inputs::OnStart()
+{
+	// Drawn for every fighter; only an AI acts on it.
+	if (Dice().Range(0, 100) < 30)
+		doStrafeRight = true;
+	else
+		doMoveFoward = true;
+}
+
+float RK_Inputs::DistanceToTarget() const
+{
+	const RK_Controller& controller = *dependencies->controller;
+	return eng::Distance(dependencies->player->rootPhysics->GetPosition(), controller.trackObject->GetPosition());
+}
+
+eng::Vec3 RK_Inputs::Flat(eng::Vec3 axis) const
+{
+	const eng::Vec3 flat{axis.x, 0.0f, axis.z};
+	const float length = flat.Length();
+	return length > 1e-5f ? flat / length : eng::Vec3{};
+}
+
+void RK_Inputs::Steer(eng::Vec3 direction, eng::Vec2 request)
+{
+	dependencies->controller->moveDir = direction;
+	key_Inputs = request;
+}
+
+void RK_Inputs::DecisionStep()
+{
+	const RK_Dependencies* hub = dependencies.Get();
+	if (hub == nullptr || hub->state == nullptr || hub->controller == nullptr || hub->player == nullptr ||
+	    hub->player->rootPhysics == nullptr)
+		return;
+	const RK_State& state = *hub->state;
+	RK_Controller& controller = *hub->controller;
+	if (!state.isAlive || state.isKnockedOut || controller.trackObject == nullptr)
+		return;
+
+	// A dead target: stand still.
+	const RK_Dependencies* target = RK_Dependencies::Of(*controller.trackObject);
+	if (target == nullptr || target->state == nullptr || !target->state->isAlive)
+	{
+		controller.moveDir = {};
+		key_Inputs.y = 0.0f;
+		return;
+	}
+
+	if (!actionPerform && DistanceToTarget() < cAttackRange)
+		Attack();
+
+	const eng::SceneObject& hips = hub->player->rootPhysics->GetSceneObject();
+	const float inRange = controller.headTrackDistance;
+	if (doMoveFoward)
+	{
+		const float d = DistanceToTarget();
+		if (d > cAttackRange && d < inRange)
+			Steer(Flat(hips.Forward()), {0.0f, 1.0f});
+		else
+		{
+			doMoveFoward = false;
+			Steer({}, {});
+		}
+	}
+	if (doMoveBackward)
+	{
+		if (DistanceToTarget() < cRetreatRange)
+			Steer(-Flat(hips.Forward()), {0.0f, -1.0f});
+		else
+		{
+			doMoveBackward = false;
+			Steer({}, {});
+			StartSequence(WaitForNextMove());
+		}
+	}
+	// A strafe takes its sideways line in its first frame and keeps it.
+	for (const bool right : {true, false})
+	{
+		bool& strafing = right ? doStrafeRight : doStrafeLeft;
+		if (!strafing || actionPerform || endOfStrafe)
+			continue;
+		StartSequence(EndStrafe());
+		actionPerform = true;
+		const float d = DistanceToTarget();
+		if (d > cAttackRange && d < inRange)
+			Steer(right ? Flat(hips.Right()) : -Flat(hips.Right()), {right ? 1.0f : -1.0f, 0.0f});
+		else
+		{
+			strafing = false;
+			Steer({}, {});
+		}
+	}
+}
+
+void RK_Inputs::Attack()
+{
+	actionPerform = true;
+	int choice = Dice().Range(0, 2);
+	actionTime = Dice().Range(0.5f, 1.5f);
+	// Every third draw of the special option is a boss's stomping jump; for
+	// everyone else, and in between, it is a guard.
+	if (choice == 2)
+	{
+		++canDoUltCount;
+		if (canDoUltCount >= 3 && isBoss)
+		{
+			keyJump_Input = true;
+			Invoke("SpecialJump", cSpecialJumpSeconds, [this] { SpecialJump(); });
+			return;
+		}
+		choice = 0;
+	}
+	if (choice == 1)
+	{
+		keyPunchRight_Input = true;
+		Invoke("PunchRight", actionTime, [this] { PunchRight(); });
+	}
+	else
+	{
+		keyPunchLeft_Input = true;
+		Invoke("PunchLeft", actionTime, [this] { PunchLeft(); });
+	}
+}
+
+void RK_Inputs::PunchLeft()
+{
+	keyPunchLeft_Input = false;
+	Invoke("actionCoolDown", actionTime, [this] { actionCoolDown(); });
+}
+
+void RK_Inputs::PunchRight()
+{
+	keyPunchRight_Input = false;
+	Invoke("actionCoolDown", actionTime, [this] { actionCoolDown(); });
+}
+
+void RK_Inputs::SpecialJump()
+{
+	keyJump_Input = false;
+	Invoke("actionCoolDown", cSpecialJumpSeconds, [this] { actionCoolDown(); });
+}
+
+void RK_Inputs::actionCoolDown()
+{
+	actionPerform = false;
+	if (isBoss && canDoUltCount > 2)
+	{
+		Stomp();
+		canDoUltCount = 0;
+	}
+	if (!endOfStrafe)
+	{
+		const bool approach = Dice().Range(0, 100) > 50;
+		doMoveFoward = approach;
+		doMoveBackward = !approach;
+		doStrafeRight = doStrafeLeft = false;
+	}
+}
+
+void RK_Inputs::Stomp()
+{
+	eng::SceneObject* fighter = GetScene().FindWithTag("Player");
+	const RK_Dependencies* player = fighter != nullptr ? fighter->GetComponent<RK_Dependencies>() : nullptr;
+	if (player == nullptr || player->state == nullptr || !player->state->isGrounded)
+		return;
+	if (RK_Health* health = player->health.Get())
+		health->SetDamage(cStompDamage);
+	eng::CameraShake::ShakeMain(GetScene(), cStompShake);
+	RK_Sound* sound = dependencies->sound.Get();
+	if (sound != nullptr && sound->soundSource)
+	{
+		sound->soundToPlay = stompSfx;
+		sound->PlayAudio();
+	}
+}
+
+eng::Sequence RK_Inputs::EndStrafe()
+{
+	co_await eng::Wait(strafeDuration);
+	actionPerform = false;
+	endOfStrafe = true;
+	Steer({}, {});
+	doStrafeRight = doStrafeLeft = doMoveFoward = doMoveBackward = false;
+	StartSequence(WaitForNextMove());
+}
+
+eng::Sequence RK_Inputs::WaitForNextMove()
+{
+	co_await eng::Wait(static_cast<float>(Dice().Range(3, 4)));
+	endOfStrafe = false;
+	const int move = Dice().Range(0, 2);
+	doMoveFoward = move == 0;
+	doStrafeLeft = move == 1;
+	doStrafeRight = move == 2;
+	doMoveBackward = false;
+}
+
+} // namespace Rukkus

@@ -1,0 +1,222 @@
+// The opponent AI with the physics running: an enemy fighter driven by it
+// against the player's fighter, whose snapshot no device writes here.
+
+#include "body/RK_Player.h"
+#include "body/RK_State.h"
+#include "control/RK_Controller.h"
+#include "damage/RK_Health.h"
+#include "input/RK_Inputs.h"
+
+#include "eng/Engine.h"
+#include "eng/Random.h"
+#include "eng/RigidBody.h"
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+#include "game/body/FighterWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+using Rukkus::RK_Dependencies;
+using Rukkus::RK_Inputs;
+
+constexpr int cStepsPerSecond = 50;
+
+/// The player at the origin facing +z and an AI enemy `distance` ahead, facing
+/// it; one frame has run (the AI's first move is chosen) unless told not to.
+class Duel
+{
+public:
+	explicit Duel(float distance, const std::string& enemyOverrides = "", bool runFirstFrame = true)
+	{
+		char enemy[512];
+		std::snprintf(enemy, sizeof enemy,
+		              R"({"template": "fighters/Fighter.json", "name": "Enemy", "position": [0, 0, %g],
+		                  "rotation": [0, 180, 0], "overrides": {"": {%s}}})",
+		              static_cast<double>(distance), enemyOverrides.c_str());
+		const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
+			"overrides": {"": {"RK_Health": {"isEnemy": false},
+			                   "RK_Inputs": {"simpleAI": false, "isMobileMode": true}}}})";
+		world.LoadText(gametest::ArenaWith(player + ",\n" + enemy));
+		if (runFirstFrame)
+			world.Steps(1);
+	}
+
+	RK_Dependencies& Enemy() { return world.Fighter("Enemy"); }
+	RK_Inputs& AI() { return *Enemy().inputs; }
+	RK_Dependencies& Player() { return world.Fighter("Player"); }
+	/// What the AI measures: the enemy's hips to the player's target point.
+	float Distance()
+	{
+		return eng::Distance(Enemy().player->rootPhysics->GetPosition(), Player().health->targetPos->GetPosition());
+	}
+	eng::Vec3 EnemyHips() { return Enemy().player->rootPhysics->GetPosition(); }
+	/// Sets the movement mode, as if the AI had chosen it.
+	void Mode(bool forward, bool backward, bool strafeRight)
+	{
+		AI().doMoveFoward = forward;
+		AI().doMoveBackward = backward;
+		AI().doStrafeRight = strafeRight;
+		AI().doStrafeLeft = false;
+	}
+
+	gametest::FighterWorld world;
+};
+
+// An attack starts as soon as the target is within 3 m, holds its input for
+// 0.5 to 1.5 s, and blocks the next one as long again.
+TEST(OpponentAI, WithinReachItAttacksHoldsAndCoolsDown)
+{
+	Duel duel(2.4f);
+	ASSERT_LT(duel.Distance(), 3.0f);
+	RK_Inputs& ai = duel.AI();
+	duel.world.Steps(1);
+	ASSERT_TRUE(ai.keyPunchLeft_Input || ai.keyPunchRight_Input) << "attacks in its first decision";
+	ASSERT_TRUE(ai.actionPerform);
+	const bool guard = ai.keyPunchLeft_Input;
+	const float hold = ai.actionTime;
+	EXPECT_GE(hold, 0.5f);
+	EXPECT_LE(hold, 1.5f);
+
+	int held = 0;
+	while ((guard ? ai.keyPunchLeft_Input : ai.keyPunchRight_Input) && held < 2 * cStepsPerSecond)
+		duel.world.Steps(1), ++held;
+	EXPECT_NEAR(static_cast<float>(held) / cStepsPerSecond, hold, 0.05f);
+	int cooling = 0;
+	while (ai.actionPerform && cooling < 2 * cStepsPerSecond)
+		duel.world.Steps(1), ++cooling;
+	EXPECT_NEAR(static_cast<float>(cooling) / cStepsPerSecond, hold, 0.05f) << "the cooldown lasts as long";
+	EXPECT_NE(ai.doMoveFoward, ai.doMoveBackward) << "then it approaches or retreats";
+}
+
+TEST(OpponentAI, ItApproachesToWithinReachOnItsOwnLegs)
+{
+	Duel duel(4.5f);
+	duel.Mode(true, false, false);
+	bool walkedIn = false;
+	for (int step = 0; step < 3 * cStepsPerSecond && !walkedIn; ++step)
+	{
+		duel.world.Steps(1);
+		walkedIn = duel.Distance() < 3.0f;
+		ASSERT_FALSE(duel.Enemy().state->isKnockedOut);
+	}
+	EXPECT_TRUE(walkedIn);
+	EXPECT_TRUE(duel.Enemy().state->balanced);
+}
+
+TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproached)
+{
+	Duel duel(6.0f);
+	duel.Mode(true, false, false);
+	const eng::Vec3 start = duel.EnemyHips();
+	duel.world.Steps(cStepsPerSecond);
+	EXPECT_FALSE(duel.AI().doMoveFoward);
+	EXPECT_TRUE(duel.Enemy().controller->moveDir.IsZero());
+	EXPECT_LT(eng::Distance(duel.EnemyHips(), start), 0.1f);
+}
+
+// A strafe keeps the sideways line of its first frame for 3 s, cannot attack
+// meanwhile, stops, and 3 or 4 s later the AI picks its next move.
+TEST(OpponentAI, AStrafeRunsSidewaysForThreeSecondsThenWaits)
+{
+	Duel duel(4.0f);
+	duel.Mode(false, false, true);
+	const eng::Vec3 start = duel.EnemyHips();
+	const eng::Vec3 right = duel.Enemy().player->rootPhysics->GetSceneObject().Right();
+	duel.world.Steps(1);
+	const eng::Vec3 line = duel.Enemy().controller->moveDir;
+	EXPECT_GT(eng::Dot(line, right), 0.99f);
+	for (int step = 0; step < 3 * cStepsPerSecond - 3; ++step)
+	{
+		duel.world.Steps(1);
+		EXPECT_EQ(duel.Enemy().controller->moveDir, line);
+		EXPECT_FALSE(duel.AI().keyPunchLeft_Input || duel.AI().keyPunchRight_Input);
+	}
+	EXPECT_GT(eng::Dot(duel.EnemyHips() - start, right), 2.0f) << "went to its right";
+	duel.world.Steps(4);
+	EXPECT_TRUE(duel.AI().endOfStrafe);
+	EXPECT_FALSE(duel.AI().actionPerform);
+	EXPECT_TRUE(duel.Enemy().controller->moveDir.IsZero());
+
+	int waited = 0;
+	while (duel.AI().endOfStrafe && waited < 5 * cStepsPerSecond)
+		duel.world.Steps(1), ++waited;
+	const float seconds = static_cast<float>(waited) / cStepsPerSecond;
+	EXPECT_TRUE(std::fabs(seconds - 3.0f) < 0.05f || std::fabs(seconds - 4.0f) < 0.05f) << seconds;
+}
+
+TEST(OpponentAI, ARetreatBacksAwayToEightMetres)
+{
+	Duel duel(4.0f);
+	duel.Mode(false, true, false);
+	int steps = 0;
+	while (duel.AI().doMoveBackward && steps < 5 * cStepsPerSecond)
+	{
+		duel.world.Steps(1), ++steps;
+		if (duel.AI().doMoveBackward)
+		{
+			EXPECT_EQ(duel.AI().key_Inputs, (eng::Vec2{0.0f, -1.0f}));
+		}
+	}
+	EXPECT_FALSE(duel.AI().doMoveBackward);
+	EXPECT_GE(duel.Distance(), 8.0f);
+	EXPECT_TRUE(duel.Enemy().state->balanced);
+}
+
+TEST(OpponentAI, ADeadTargetIsLeftAlone)
+{
+	Duel duel(4.5f);
+	duel.Mode(true, false, false);
+	duel.world.Steps(5);
+	duel.Player().state->isAlive = false;
+	duel.world.Steps(2);
+	EXPECT_TRUE(duel.Enemy().controller->moveDir.IsZero());
+	EXPECT_EQ(duel.AI().key_Inputs.y, 0.0f);
+}
+
+// A boss's third draw of the special option is a jump held 0.5 s; 0.5 s after
+// it the landing costs the player, standing on the ground, 15 health. Other
+// fighters guard instead. Each seed is one first attack, with two special
+// draws already counted; a third of them draw the special option again.
+TEST(OpponentAI, OnlyABossStompsAndAStompCosts15)
+{
+	for (const bool boss : {true, false})
+	{
+		SCOPED_TRACE(boss ? "boss" : "not a boss");
+		int jumps = 0;
+		for (uint64_t seed = 1; seed <= 15; ++seed)
+		{
+			Duel duel(2.4f, boss ? R"("RK_Inputs": {"isBoss": true})" : "", false);
+			duel.world.GetScene().GetEngine().GetRandom() = eng::Random(seed);
+			duel.AI().canDoUltCount = 2;
+			// The first decision comes once head tracking has found the player.
+			duel.world.Steps(2);
+			ASSERT_TRUE(duel.AI().actionPerform);
+			const bool jumped = duel.AI().keyJump_Input;
+			jumps += jumped ? 1 : 0;
+			duel.world.Steps(cStepsPerSecond + 2);
+			EXPECT_FLOAT_EQ(duel.Player().health->playerHealth, jumped ? 85.0f : 100.0f) << "seed " << seed;
+			if (jumped)
+			{
+				EXPECT_EQ(duel.AI().canDoUltCount, 0);
+			}
+		}
+		if (boss)
+		{
+			EXPECT_GT(jumps, 0);
+		}
+		else
+		{
+			EXPECT_EQ(jumps, 0);
+		}
+	}
+}
+
+} // namespace
