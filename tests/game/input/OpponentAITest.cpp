@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -217,6 +218,22 @@ TEST(OpponentAI, OnlyABossStompsAndAStompCosts15)
 			EXPECT_EQ(jumps, 0);
 		}
 	}
+}
+
+// The arena scene: its two enemies are driven by the AI and get moving.
+TEST(OpponentAI, TheArenasEnemiesComeForThePlayer)
+{
+	gametest::FighterWorld world;
+	world.LoadFile("scenes/Arena.json");
+	world.Steps(1);
+	const eng::Vec3 brawler = world.Fighter("Brawler").player->rootPhysics->GetPosition();
+	const eng::Vec3 bruiser = world.Fighter("Bruiser").player->rootPhysics->GetPosition();
+	world.Steps(3 * cStepsPerSecond);
+	const float moved = std::max(eng::Distance(world.Fighter("Brawler").player->rootPhysics->GetPosition(), brawler),
+	                             eng::Distance(world.Fighter("Bruiser").player->rootPhysics->GetPosition(), bruiser));
+	EXPECT_GT(moved, 1.0f);
+	for (const char* name : {"Brawler", "Bruiser"})
+		EXPECT_TRUE(world.Fighter(name).state->isAlive) << name;
 }
 
 } // namespace
