@@ -1,10 +1,15 @@
 #include "RegisterEffectsComponents.h"
 
 #include "body/RK_Dependencies.h"
+#include "effects/RK_FootDust.h"
+#include "effects/RK_ParticleCollision.h"
+#include "effects/RK_SlowMotion.h"
 #include "effects/RK_Sound.h"
 #include "effects/RK_SoundCleaner.h"
+#include "effects/RK_Stain.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/PresentationFields.h"
 #include "eng/SceneObject.h"
 
 namespace Rukkus
@@ -25,6 +30,26 @@ void RegisterEffectsComponents(eng::ComponentRegistry& registry)
 	    .Field("equipSound", &S::equipSound)
 	    .Field("dropSound", &S::dropSound);
 	registry.Register<RK_SoundCleaner>("RK_SoundCleaner");
+
+	using M = RK_SlowMotion;
+	registry.Register<M>("RK_SlowMotion")
+	    .Field("dependencies", &M::dependencies)
+	    .Field("slowMotionSpeed", &M::slowMotionSpeed)
+	    .Field("noInputMotion", &M::noInputMotion);
+	registry.Register<RK_FootDust>("RK_FootDust")
+	    .Field("dependencies", &RK_FootDust::dependencies)
+	    .Field("dustParticle", &RK_FootDust::dustParticle);
+	registry.Register<RK_ParticleCollision>("RK_ParticleCollision").Field("stain", &RK_ParticleCollision::stain);
+	using T = RK_Stain;
+	registry.Register<T>("RK_Stain")
+	    .Field("stainDuration", &T::stainDuration)
+	    .Field("fadeSpeed", &T::fadeSpeed)
+	    .Field("startSize", &T::startSize)
+	    .Field("minSize", &T::minSize)
+	    .Field("maxSize", &T::maxSize)
+	    .Field("lightVariant", &T::lightVariant)
+	    .Field("darkVariant", &T::darkVariant)
+	    .Field("containerName", &T::containerName);
 
 	registry.Register<RK_Dependencies>("RK_Dependencies").Field("sound", &RK_Dependencies::sound);
 }

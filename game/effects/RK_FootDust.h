@@ -1,0 +1,23 @@
+#pragma once
+
+#include "eng/Collision.h"
+#include "eng/Component.h"
+#include "eng/FieldCodec.h"
+#include "eng/Object.h"
+
+namespace Rukkus
+{
+
+class RK_Dependencies;
+
+/// A puff of dust where a running foot strikes the ground. It sits on a foot.
+class RK_FootDust : public eng::Component
+{
+public:
+	eng::Ref<RK_Dependencies> dependencies;
+	eng::TemplateRef dustParticle;
+
+	void OnCollisionEnter(const eng::Collision& collision) override;
+};
+
+} // namespace Rukkus

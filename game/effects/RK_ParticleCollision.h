@@ -1,0 +1,28 @@
+#pragma once
+
+#include "eng/Component.h"
+#include "eng/FieldCodec.h"
+#include "eng/Object.h"
+#include "eng/ParticleSystem.h"
+
+#include <vector>
+
+namespace Rukkus
+{
+
+/// Leaves a stain wherever the particles of the effect on its object hit.
+class RK_ParticleCollision : public eng::Component
+{
+public:
+	eng::TemplateRef stain;
+
+	void OnCreate() override;
+	void OnParticleCollision(eng::SceneObject& other) override;
+
+private:
+	eng::Ref<eng::ParticleSystem> particles;
+	/// Reused for every hit object.
+	std::vector<eng::ParticleCollisionEvent> events;
+};
+
+} // namespace Rukkus

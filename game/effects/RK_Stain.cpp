@@ -1,0 +1,46 @@
+#include "effects/RK_Stain.h"
+
+#include "eng/Engine.h"
+#include "eng/MeshRenderer.h"
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+
+namespace Rukkus
+{
+
+void RK_Stain::OnCreate()
+{
+	eng::SceneObject& self = GetSceneObject();
+	self.SetLocalScale(startSize);
+	if (eng::SceneObject* container = GetScene().FindByName(containerName))
+		self.SetParent(container, true);
+}
+
+void RK_Stain::OnStart()
+{
+	eng::Engine& engine = eng::Engine::Current();
+	const bool light = engine.GetRandom().Range(0, 2) == 0;
+	if (eng::MeshRenderer* renderer = GetComponent<eng::MeshRenderer>())
+		renderer->SetMaterial(light ? lightVariant : darkVariant);
+	const float growth = engine.GetRandom().Range(minSize, maxSize);
+	const eng::Vec3 size = GetSceneObject().GetLocalScale();
+	GetSceneObject().SetLocalScale({growth + size.x, 2.0f * size.y, growth + size.z});
+	Invoke("StartFade", stainDuration, [this] { StartFade(); });
+}
+
+void RK_Stain::StartFade() { fading = true; }
+
+void RK_Stain::OnUpdate()
+{
+	if (!fading)
+		return;
+	const float shrink = fadeSpeed * eng::Engine::Current().GetTime().deltaTime;
+	const eng::Vec3 size = GetSceneObject().GetLocalScale();
+	const eng::Vec3 next{size.x - shrink, size.y - 0.5f * shrink, size.z - shrink};
+	if (next.y <= 0.0f)
+		GetScene().Destroy(GetSceneObject());
+	else
+		GetSceneObject().SetLocalScale(next);
+}
+
+} // namespace Rukkus
