@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "effects/RK_FootDust.h"
+#include "effects/RK_OutOfBounds.h"
 #include "effects/RK_ParticleCollision.h"
 #include "effects/RK_SlowMotion.h"
 #include "effects/RK_Sound.h"
@@ -11,6 +12,7 @@
 #include "eng/ComponentRegistry.h"
 #include "eng/PresentationFields.h"
 #include "eng/SceneObject.h"
+#include "eng/SoundEmitter.h"
 
 namespace Rukkus
 {
@@ -39,6 +41,25 @@ void RegisterEffectsComponents(eng::ComponentRegistry& registry)
 	registry.Register<RK_FootDust>("RK_FootDust")
 	    .Field("dependencies", &RK_FootDust::dependencies)
 	    .Field("dustParticle", &RK_FootDust::dustParticle);
+	using O = RK_OutOfBounds;
+	registry.Register<O>("RK_OutOfBounds")
+	    .Field("dependencies", &O::dependencies)
+	    .Field("resetPoint", &O::resetPoint)
+	    .Field("maintainVelocity", &O::maintainVelocity)
+	    .Field("outOfBoundsHeight", &O::outOfBoundsHeight)
+	    .Field("cameraFollowsThisPlayer", &O::cameraFollowsThisPlayer)
+	    .Field("instantCameraUpdate", &O::instantCameraUpdate)
+	    .Field("particleContainer", &O::particleContainer)
+	    .Field("particlePoint", &O::particlePoint)
+	    .Field("resetParticle", &O::resetParticle)
+	    .Field("resetAudioSource", &O::resetAudioSource);
+	using B = RK_ObjectOutOfBound;
+	registry.Register<B>("RK_ObjectOutOfBound")
+	    .Field("outOfBoundsHeight", &B::outOfBoundsHeight)
+	    .Field("objectResetPoint", &B::objectResetPoint)
+	    .Field("particlePoint", &B::particlePoint)
+	    .Field("resetParticle", &B::resetParticle);
+	registry.Register<RK_Dependencies>("RK_Dependencies").Field("outOfBound", &RK_Dependencies::outOfBound);
 	registry.Register<RK_ParticleCollision>("RK_ParticleCollision").Field("stain", &RK_ParticleCollision::stain);
 	using T = RK_Stain;
 	registry.Register<T>("RK_Stain")

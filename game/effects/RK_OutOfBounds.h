@@ -1,0 +1,83 @@
+#pragma once
+
+#include "eng/Component.h"
+#include "eng/FieldCodec.h"
+#include "eng/Math.h"
+#include "eng/Object.h"
+
+#include <vector>
+
+namespace eng
+{
+class RigidBody;
+class SceneObject;
+class SoundEmitter;
+} // namespace eng
+
+namespace Rukkus
+{
+
+class RK_Dependencies;
+
+/// Brings back a fighter that fell off the arena: once its hips drop below a
+/// height the whole ragdoll is frozen, carried to the reset point with its
+/// camera, and let go again in the next frame, with an effect and a sound.
+/// A dead enemy that falls is switched off instead.
+class RK_OutOfBounds : public eng::Component
+{
+public:
+	eng::Ref<RK_Dependencies> dependencies;
+	/// Where the fighter is put back; the shared containers' reset point when none.
+	eng::Ref<eng::SceneObject> resetPoint;
+	/// Give the bodies their falling velocity back after the reset.
+	bool maintainVelocity = false;
+	/// World height below which the hips count as out of bounds, default -20.
+	float outOfBoundsHeight = -20.0f;
+	/// This fighter's camera is carried along with it.
+	bool cameraFollowsThisPlayer = true;
+	/// Carry the camera in the same step instead of letting it chase.
+	bool instantCameraUpdate = true;
+	eng::Ref<eng::SceneObject> particleContainer;
+	eng::Ref<eng::SceneObject> particlePoint;
+	eng::TemplateRef resetParticle;
+	eng::Ref<eng::SoundEmitter> resetAudioSource;
+
+	/// Takes what the scene data left unset from the shared containers.
+	void OnStart() override;
+	/// Freezes and carries a fallen fighter, or switches off a dead enemy.
+	void OnFixedUpdate() override;
+	/// Lets a carried fighter go again.
+	void OnLateUpdate() override;
+
+private:
+	/// Notes where the hips stand over their container as the fighter was placed.
+	void RecordStance();
+	/// The camera carried along, when this fighter has one and carries it.
+	eng::SceneObject* CarriedCamera() const;
+
+	bool checkedTrigger = false;
+	bool resetCompleted = false;
+	std::vector<eng::Ref<eng::RigidBody>> playerPhysics;
+	/// Whether each of them was kinematic before the freeze.
+	std::vector<bool> wasKinematic;
+	eng::Vec3 storedVelocity;
+	eng::Vec3 storedCameraOffset;
+	eng::Vec3 hipsAboveContainer;
+};
+
+/// Puts a single object (a dropped weapon, a prop) back once it falls below a
+/// height, with an effect; its velocity stays as it was.
+class RK_ObjectOutOfBound : public eng::Component
+{
+public:
+	/// Default -20.
+	float outOfBoundsHeight = -20.0f;
+	/// None switches the component off.
+	eng::Ref<eng::SceneObject> objectResetPoint;
+	eng::Ref<eng::SceneObject> particlePoint;
+	eng::TemplateRef resetParticle;
+
+	void OnUpdate() override;
+};
+
+} // namespace Rukkus

@@ -1,0 +1,131 @@
+// Falling off the arena: a living fighter is brought back to the reset point,
+// a dead enemy is switched off, and loose objects are put back.
+
+#include "effects/RK_OutOfBounds.h"
+
+#include "body/RK_Player.h"
+#include "body/RK_State.h"
+
+#include "eng/Camera.h"
+#include "eng/RigidBody.h"
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+#include "game/body/FighterWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+constexpr int cStepsPerSecond = 50;
+
+/// A 4 m floor around the reset point at the origin, a camera, and one
+/// fighter placed 6 m off the floor's edge so that it falls.
+struct Ledge
+{
+	explicit Ledge(bool isPlayer, const std::string& fighterOverrides = "")
+	{
+		char fighter[768];
+		std::snprintf(fighter, sizeof fighter,
+		              R"({"template": "fighters/Fighter.json", "name": "Faller", "tag": "%s", "position": [8, 0, 0],
+		                  "overrides": {"": {"RK_Inputs": {"simpleAI": %s, "isMobileMode": true},
+		                                     "RK_Health": {"isEnemy": false}, "RK_Camera": {"enabled": %s}%s}}})",
+		              isPlayer ? "Player" : "", isPlayer ? "false" : "true", isPlayer ? "true" : "false",
+		              fighterOverrides.c_str());
+		world.LoadText(std::string(R"({"objects": [
+			{"name": "Main Camera", "tag": "MainCamera", "position": [8, 2.5, -3], "components": [{"type": "Camera"}]},
+			{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
+			 "components": [{"type": "BoxCollider", "size": [4, 1, 4]}]},
+			{"name": "Containers", "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
+				"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen",
+				"resetPos": "Containers/ResetPos", "particlePoint": "Containers/ResetParticlePoint"}],
+			 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false},
+				{"name": "ResetPos"}, {"name": "ResetParticlePoint", "position": [0, 1, 0]}]},
+			)") + fighter +
+		               "]}");
+		world.Steps(1);
+	}
+	Rukkus::RK_Dependencies& Faller() { return world.Fighter("Faller"); }
+	eng::Vec3 Hips() { return Faller().player->rootPhysics->GetPosition(); }
+	int ResetEffects()
+	{
+		int count = 0;
+		for (const eng::SceneObject* child : world.GetScene().FindByPath("Containers/Particles")->GetChildren())
+			count += child->name == "ResetEffect" ? 1 : 0;
+		return count;
+	}
+	/// Steps until the hips come back above the reset height or time runs out;
+	/// `beforeReset` gets the camera's offset from the hips in the last step of the fall.
+	bool FallUntilReset(eng::Vec3& beforeReset)
+	{
+		const eng::SceneObject& camera = eng::Camera::GetMain(world.GetScene())->GetSceneObject();
+		bool fell = false;
+		for (int step = 0; step < 4 * cStepsPerSecond; ++step)
+		{
+			const eng::Vec3 offset = camera.GetPosition() - Hips();
+			world.Steps(1);
+			fell = fell || Hips().y < -15.0f;
+			if (fell && Hips().y > 0.0f)
+				return true;
+			beforeReset = offset;
+		}
+		return false;
+	}
+
+	gametest::FighterWorld world;
+};
+
+TEST(RK_OutOfBounds, AFallenFighterIsPutBackStandingOverTheResetPointWithItsCamera)
+{
+	Ledge ledge(true);
+	const eng::SceneObject& camera = eng::Camera::GetMain(ledge.world.GetScene())->GetSceneObject();
+	eng::Vec3 fallingOffset;
+	ASSERT_TRUE(ledge.FallUntilReset(fallingOffset));
+	EXPECT_LT(eng::Distance(ledge.Hips(), {0.0f, 1.05f, 0.0f}), 0.3f) << "hips at standing height over the point";
+	// This camera keeps its height (it follows x and z only), so only its
+	// horizontal offset from the hips carries over.
+	const eng::Vec3 offset = camera.GetPosition() - ledge.Hips();
+	EXPECT_NEAR(offset.x, fallingOffset.x, 0.5f) << "the camera came along";
+	EXPECT_NEAR(offset.z, fallingOffset.z, 0.5f);
+	ledge.world.Steps(1);
+	EXPECT_LT(std::fabs(camera.GetPosition().y - ledge.Hips().y), 5.0f) << "back at its own height, not 20 m above";
+	EXPECT_EQ(ledge.ResetEffects(), 1);
+
+	Rukkus::RK_Player& rig = *ledge.Faller().player;
+	EXPECT_FALSE(rig.rootPhysics->isKinematic) << "let go again";
+	EXPECT_TRUE(rig.playerContainer->isKinematic) << "the container keeps its own kind";
+	ledge.world.Steps(2 * cStepsPerSecond);
+	EXPECT_GT(ledge.Hips().y, 0.3f) << "it lies or stands on the floor instead of falling again";
+}
+
+TEST(RK_OutOfBounds, ADeadEnemyIsSwitchedOffAndADeadPlayerIsLeftFalling)
+{
+	for (const bool isPlayer : {false, true})
+	{
+		SCOPED_TRACE(isPlayer ? "player" : "enemy");
+		Ledge ledge(isPlayer);
+		ledge.Faller().state->isAlive = false;
+		ledge.world.Steps(3 * cStepsPerSecond);
+		const eng::SceneObject& top = ledge.Faller().GetSceneObject();
+		EXPECT_EQ(top.IsActiveSelf(), isPlayer);
+		EXPECT_EQ(ledge.ResetEffects(), 0);
+	}
+}
+
+TEST(RK_ObjectOutOfBound, ALooseObjectIsPutBackOnlyWhenItHasAResetPoint)
+{
+	gametest::FighterWorld world;
+	world.LoadText(R"({"objects": [
+		{"name": "Home", "position": [0, 2, 0]},
+		{"name": "Kept", "position": [0, -25, 0], "components": [{"type": "RK_ObjectOutOfBound", "objectResetPoint": "Home"}]},
+		{"name": "Lost", "position": [0, -25, 0], "components": [{"type": "RK_ObjectOutOfBound"}]}]})");
+	world.Steps(1);
+	EXPECT_LT(eng::Distance(world.GetScene().FindByName("Kept")->GetPosition(), {0.0f, 2.0f, 0.0f}), 1e-4f);
+	EXPECT_FLOAT_EQ(world.GetScene().FindByName("Lost")->GetPosition().y, -25.0f);
+}
+
+} // namespace
