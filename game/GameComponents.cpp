@@ -15,6 +15,7 @@
 #include "match/RegisterMatchComponents.h"
 #include "motion/RegisterMotionComponents.h"
 #include "profile/RegisterProfileComponents.h"
+#include "props/RegisterPropsComponents.h"
 #include "weapons/RegisterWeaponComponents.h"
 
 #include "eng/ComponentRegistry.h"
@@ -138,6 +139,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterCameraComponents(registry);
 	RegisterProfileComponents(registry);
 	RegisterMatchComponents(registry);
+	RegisterPropsComponents(registry);
 	RegisterEffectsComponents(registry);
 }
 
