@@ -112,7 +112,9 @@ void RegisterInput(eng::ComponentRegistry& registry)
 	    .Field("dependencies", &I::dependencies)
 	    .Field("simpleAI", &I::simpleAI)
 	    .Field("isMobileMode", &I::isMobileMode)
-	    .Field("isBoss", &I::isBoss);
+	    .Field("isBoss", &I::isBoss)
+	    .Field("stompSfx", &I::stompSfx)
+	    .Field("strafeDuration", &I::strafeDuration);
 }
 
 void RegisterDamage(eng::ComponentRegistry& registry)
