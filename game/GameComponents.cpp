@@ -7,12 +7,11 @@
 #include "control/RegisterAttackComponents.h"
 #include "control/RegisterControlComponents.h"
 #include "core/CointainerManager.h"
-#include "damage/RK_Dismemberment.h"
 #include "damage/RegisterImpactComponents.h"
 #include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
-#include "motion/RK_Procedural.h"
 #include "match/RegisterMatchComponents.h"
+#include "motion/RK_Procedural.h"
 #include "motion/RegisterMotionComponents.h"
 #include "profile/RegisterProfileComponents.h"
 #include "props/RegisterPropsComponents.h"
@@ -54,8 +53,7 @@ void RegisterBody(eng::ComponentRegistry& registry)
 	    .Field("inputs", &D::inputs)
 	    .Field("state", &D::state)
 	    .Field("player", &D::player)
-	    .Field("procedural", &D::procedural)
-	    .Field("dismember", &D::dismember);
+	    .Field("procedural", &D::procedural);
 
 	using P = RK_Player;
 	auto player = registry.Register<P>("RK_Player");
@@ -117,14 +115,6 @@ void RegisterInput(eng::ComponentRegistry& registry)
 	    .Field("strafeDuration", &I::strafeDuration);
 }
 
-void RegisterDamage(eng::ComponentRegistry& registry)
-{
-	using M = RK_Dismemberment;
-	registry.Register<M>("RK_Dismemberment")
-	    .Field("dependencies", &M::dependencies)
-	    .Field("dismemberContainer", &M::dismemberContainer);
-}
-
 } // namespace
 
 void RegisterGameComponents(eng::ComponentRegistry& registry)
@@ -135,7 +125,6 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
 	RegisterAttackComponents(registry);
-	RegisterDamage(registry);
 	RegisterImpactComponents(registry);
 	RegisterWeaponComponents(registry);
 	RegisterCameraComponents(registry);

@@ -3,6 +3,7 @@
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
+#include "damage/RK_Dismemberment.h"
 #include "effects/RK_Sound.h"
 
 #include "eng/Engine.h"
@@ -49,10 +50,28 @@ void RK_ImpactDetect::OnCollisionEnter(const eng::Collision& collision)
 	m_contactStep = step;
 	m_hasContact = true;
 
-	if (dependencies == nullptr || dependencies->state == nullptr)
+	if (dependencies == nullptr || dependencies->state == nullptr || dismembered)
+		return;
+	if (Sever(collision, speed))
 		return;
 	if (!KnockOut(collision, speed))
 		React(collision, speed);
+}
+
+bool RK_ImpactDetect::Sever(const eng::Collision& collision, float speed)
+{
+	const RK_Dismemberment* dismember = dependencies->dismember.Get();
+	if (dismember == nullptr || !dismember->enabled || speed < dismember->dismemberRequiredForce)
+		return false;
+	dismembered = true;
+	RK_State& state = *dependencies->state;
+	state.impactedPart = thisPhysics;
+	state.impactDir = ImpactDirection(collision);
+	state.impactForce = dismember->dismemberForce;
+	state.Damaged();
+	// The sever destroys this component: nothing of it may be touched after.
+	DismemberOnCommand();
+	return true;
 }
 
 bool RK_ImpactDetect::KnockOut(const eng::Collision& collision, float speed)
@@ -93,7 +112,41 @@ bool RK_ImpactDetect::IsHead() const
 	       &player->headPhysics->GetSceneObject() == &GetSceneObject();
 }
 
-void RK_ImpactDetect::DismemberOnCommand() {}
+void RK_ImpactDetect::DismemberOnCommand()
+{
+	RK_Dismemberment* dismember = dependencies != nullptr ? dependencies->dismember.Get() : nullptr;
+	const RK_Player* player = dependencies != nullptr ? dependencies->player.Get() : nullptr;
+	if (dismember == nullptr || !dismember->enabled || player == nullptr)
+		return;
+	struct PartSever
+	{
+		EBodyPart part;
+		void (RK_Dismemberment::*sever)();
+	};
+	static constexpr PartSever cSevers[] = {
+	    {EBodyPart::BodyLower, &RK_Dismemberment::BodyLowerSever},
+	    {EBodyPart::BodyUpper, &RK_Dismemberment::BodyUpperSever},
+	    {EBodyPart::Head, &RK_Dismemberment::HeadSever},
+	    {EBodyPart::ArmLeft, &RK_Dismemberment::ArmLeftSever},
+	    {EBodyPart::ArmRight, &RK_Dismemberment::ArmRightSever},
+	    {EBodyPart::HandLeft, &RK_Dismemberment::HandLeftSever},
+	    {EBodyPart::HandRight, &RK_Dismemberment::HandRightSever},
+	    {EBodyPart::LegLeft, &RK_Dismemberment::LegLeftSever},
+	    {EBodyPart::LegRight, &RK_Dismemberment::LegRightSever},
+	    {EBodyPart::FootLeft, &RK_Dismemberment::FootLeftSever},
+	    {EBodyPart::FootRight, &RK_Dismemberment::FootRightSever},
+	};
+	// The hips have no sever: a cut there would take the whole fighter.
+	for (const PartSever& entry : cSevers)
+	{
+		const eng::RigidBody* body = player->Physics(entry.part);
+		if (body != nullptr && &body->GetSceneObject() == &GetSceneObject())
+		{
+			(dismember->*entry.sever)();
+			return;
+		}
+	}
+}
 
 float RK_ImpactDetect::StepContactSpeed() const
 {

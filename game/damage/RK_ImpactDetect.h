@@ -14,10 +14,10 @@ namespace Rukkus
 class RK_Dependencies;
 
 /// Turns hard contacts of one body part with anything outside its fighter
-/// into consequences: a hard enough contact pushes the part and plays a flesh
-/// sound, and a contact on the head at knock-out speed knocks the fighter
-/// out. Contact strength is the speed of the two bodies against each other.
-/// It never changes health.
+/// into consequences: the hardest cut the part off, a contact on the head at
+/// knock-out speed knocks the fighter out, and any hard enough contact pushes
+/// the part and plays a flesh sound. Contact strength is the speed of the two
+/// bodies against each other. It never changes health.
 class RK_ImpactDetect : public eng::Component
 {
 public:
@@ -29,8 +29,8 @@ public:
 	void OnStart() override;
 	void OnCollisionEnter(const eng::Collision& collision) override;
 
-	/// Cuts this body part off its fighter. Fighters cannot lose parts yet, so
-	/// it does nothing.
+	/// Cuts this body part off its fighter, through the fighter's
+	/// dismemberment when it has one that is switched on; the hips cannot be cut.
 	void DismemberOnCommand();
 
 	/// The strongest contact from outside the fighter that this part received
@@ -38,6 +38,8 @@ public:
 	float StepContactSpeed() const;
 
 private:
+	/// A contact at the sever speed cuts the part off, with a push and an effect.
+	bool Sever(const eng::Collision& collision, float speed);
 	/// Knock-out of a live, standing fighter by a contact on its head.
 	bool KnockOut(const eng::Collision& collision, float speed);
 	/// A push, an effect and a flesh sound for a hard contact.
@@ -50,6 +52,8 @@ private:
 	/// The physics step that m_stepContactSpeed belongs to.
 	uint64_t m_contactStep = 0;
 	bool m_hasContact = false;
+	/// A contact has cut this part off; it takes no more contacts.
+	bool dismembered = false;
 };
 
 } // namespace Rukkus
