@@ -122,9 +122,16 @@ void RK_OutOfBounds::OnLateUpdate()
 				part->SetVelocity(storedVelocity);
 		}
 	}
-	// The camera keeps the offset it had from the hips.
+	// The camera keeps the offset it had from the hips, except in height
+	// when it is a fixed-angle camera that keeps its own.
 	if (eng::SceneObject* camera = CarriedCamera())
-		camera->SetPosition(dependencies->player->rootPhysics->GetPosition() + storedCameraOffset);
+	{
+		eng::Vec3 placed = dependencies->player->rootPhysics->GetPosition() + storedCameraOffset;
+		const RK_Camera& follow = *dependencies->playerCamera;
+		if (!follow.cameraRotation && !follow.followY)
+			placed.y = camera->GetPosition().y;
+		camera->SetPosition(placed);
+	}
 	SpawnResetEffect(GetScene(), resetParticle, particlePoint.Get(), particleContainer.Get());
 	if (eng::SoundEmitter* sound = resetAudioSource.Get())
 		sound->Play();

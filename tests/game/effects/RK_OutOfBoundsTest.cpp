@@ -91,8 +91,7 @@ TEST(RK_OutOfBounds, AFallenFighterIsPutBackStandingOverTheResetPointWithItsCame
 	const eng::Vec3 offset = camera.GetPosition() - ledge.Hips();
 	EXPECT_NEAR(offset.x, fallingOffset.x, 0.5f) << "the camera came along";
 	EXPECT_NEAR(offset.z, fallingOffset.z, 0.5f);
-	ledge.world.Steps(1);
-	EXPECT_LT(std::fabs(camera.GetPosition().y - ledge.Hips().y), 5.0f) << "back at its own height, not 20 m above";
+	EXPECT_LT(std::fabs(offset.y), 5.0f) << "at its own height, not 20 m above";
 	EXPECT_EQ(ledge.ResetEffects(), 1);
 
 	Rukkus::RK_Player& rig = *ledge.Faller().player;
