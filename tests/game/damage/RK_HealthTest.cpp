@@ -5,7 +5,6 @@
 
 #include "eng/HealthBar.h"
 #include "eng/Scene.h"
-
 #include "game/body/FighterWorld.h"
 
 #include <gtest/gtest.h>
