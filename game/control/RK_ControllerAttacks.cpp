@@ -36,6 +36,7 @@ namespace
 
 using JointPose::ApplyDrive;
 using JointPose::IsConnected;
+constexpr auto Ease = JointPose::EaseStep;
 
 /// Fraction of the remaining distance to its goal a held charge covers per
 /// second; 5 % per 0.02 s step.
@@ -68,11 +69,6 @@ const std::array<WindUp, 3>& RightWindUps()
 float Charged(float ramp, float goal)
 {
 	return eng::Lerp(ramp, goal, std::clamp(cChargeRate * StepSeconds(), 0.0f, 1.0f));
-}
-
-void Ease(const eng::Ref<eng::ConfigurableJoint>& joint, eng::Quat to, float rate)
-{
-	JointPose::Ease(joint.Get(), to, rate, StepSeconds());
 }
 
 /// Unit vector from one point to another; zero when they (nearly) coincide.

@@ -28,14 +28,11 @@ namespace Rukkus
 namespace
 {
 
+constexpr auto Ease = JointPose::EaseStep;
+
 bool IsLive(const eng::Ref<eng::SceneObject>& candidate)
 {
 	return candidate != nullptr && candidate->IsActiveInHierarchy();
-}
-
-void Ease(const eng::Ref<eng::ConfigurableJoint>& joint, eng::Quat to, float rate)
-{
-	JointPose::Ease(joint.Get(), to, rate, StepSeconds());
 }
 
 } // namespace

@@ -25,11 +25,11 @@ void RK_FootDust::OnCollisionEnter(const eng::Collision& collision)
 	if (!dustParticle || hub == nullptr || hub->inputs == nullptr || hub->controller == nullptr ||
 	    hub->state == nullptr)
 		return;
-	if (!hub->inputs->keyRun_Input || hub->controller->moveDir.IsZero() || !hub->state->Grounded())
-		return;
-	// The fighter's own parts raise no dust.
+	// The fighter's own parts raise no dust; the ground probe, a sweep, comes last.
 	const eng::SceneObject& foot = GetSceneObject();
 	if (collision.sceneObject == nullptr || &collision.sceneObject->GetRoot() == &foot.GetRoot())
+		return;
+	if (!hub->inputs->keyRun_Input || hub->controller->moveDir.IsZero() || !hub->state->Grounded())
 		return;
 	GetScene().Instantiate(*dustParticle, foot.GetPosition() - eng::Vec3{0.0f, cBelowFoot, 0.0f}, foot.GetRotation(),
 	                       hub->state->particleContainer.Get());

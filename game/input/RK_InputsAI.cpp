@@ -86,14 +86,15 @@ void RK_Inputs::DecisionStep()
 		return;
 	}
 
-	if (!actionPerform && DistanceToTarget() < cAttackRange)
+	// Nothing moves within the decision, so one measure serves every step.
+	const float d = DistanceToTarget();
+	if (!actionPerform && d < cAttackRange)
 		Attack();
 
 	const eng::SceneObject& hips = hub->player->rootPhysics->GetSceneObject();
 	const float inRange = controller.headTrackDistance;
 	if (doMoveFoward)
 	{
-		const float d = DistanceToTarget();
 		if (d > cAttackRange && d < inRange)
 			Steer(Flat(hips.Forward()), {0.0f, 1.0f});
 		else
@@ -104,7 +105,7 @@ void RK_Inputs::DecisionStep()
 	}
 	if (doMoveBackward)
 	{
-		if (DistanceToTarget() < cRetreatRange)
+		if (d < cRetreatRange)
 			Steer(-Flat(hips.Forward()), {0.0f, -1.0f});
 		else
 		{
@@ -121,7 +122,6 @@ void RK_Inputs::DecisionStep()
 			continue;
 		StartSequence(EndStrafe());
 		actionPerform = true;
-		const float d = DistanceToTarget();
 		if (d > cAttackRange && d < inRange)
 			Steer(right ? Flat(hips.Right()) : -Flat(hips.Right()), {right ? 1.0f : -1.0f, 0.0f});
 		else

@@ -28,8 +28,6 @@ void ShowPanel(const eng::Ref<eng::Panel>& panel, bool show)
 
 void GameManager::OnCreate()
 {
-	if (characterStatsManager == nullptr)
-		characterStatsManager = CharacterStatsManager::GetInstance();
 	level = Profile().GetCurrentLevel();
 	if (eng::Label* label = txtLevel.Get())
 		label->text = "Level " + std::to_string(level);

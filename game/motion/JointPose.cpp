@@ -1,5 +1,7 @@
 #include "motion/JointPose.h"
 
+#include "core/StepSeconds.h"
+
 #include "eng/ConfigurableJoint.h"
 #include "eng/RigidBody.h"
 
@@ -11,6 +13,11 @@ void Ease(eng::ConfigurableJoint* joint, eng::Quat to, float rate, float stepSec
 	if (joint == nullptr)
 		return;
 	joint->targetRotation = eng::Slerp(joint->targetRotation, to, eng::Clamp01(rate * stepSeconds));
+}
+
+void EaseStep(const eng::Ref<eng::ConfigurableJoint>& joint, eng::Quat to, float rate)
+{
+	Ease(joint.Get(), to, rate, StepSeconds());
 }
 
 void Lift(eng::ConfigurableJoint* joint, float amount)

@@ -22,6 +22,9 @@ namespace JointPose
 /// rate × stepSeconds (clamped to [0, 1]) of the way.
 void Ease(eng::ConfigurableJoint* joint, eng::Quat to, float rate, float stepSeconds);
 
+/// Ease over one physics step, as the controller's actions do.
+void EaseStep(const eng::Ref<eng::ConfigurableJoint>& joint, eng::Quat to, float rate);
+
 /// Adds amount to the x component of the joint's target rotation, leaving it
 /// unnormalised on purpose: stepping accumulates these nudges over a stride.
 void Lift(eng::ConfigurableJoint* joint, float amount);
