@@ -52,7 +52,7 @@ public:
 	/// The service's own consent question; onClosed runs once it is answered.
 	virtual void ShowConsentPopup(std::function<void()> onClosed) = 0;
 
-	/// Runs once a frame, after the UI has handled this frame's pointers.
+	/// Runs once a frame, after the physics steps (clocks of the ads on screen).
 	virtual void Update(float unscaledSeconds) = 0;
 };
 
