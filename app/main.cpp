@@ -1,6 +1,7 @@
 // The one place that knows both the engine and the game: registers every
 // component type, installs the engine's systems and runs the game.
 
+#include "AdsOptions.h"
 #include "FrameTimeReadout.h"
 #include "GameComponents.h"
 #include "GameOptions.h"
@@ -13,7 +14,6 @@
 #include "eng/Runner.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,16 +21,18 @@
 namespace
 {
 
-// Windowed-mode options: --screenshot FILE.png and --size WxH.
-eng::PresentationSettings g_window;
+// The windowed-mode option --screenshot FILE.png.
 std::string g_screenshot;
 
 int RunInWindow(eng::RunContext& context)
 {
 	std::string error;
+	eng::PresentationSettings window;
+	window.window.width = context.options.width;
+	window.window.height = context.options.height;
 	if (!g_screenshot.empty())
-		g_window.window.vsync = false;
-	auto presentation = eng::Presentation::Create(context.engine, g_window, error);
+		window.window.vsync = false;
+	auto presentation = eng::Presentation::Create(context.engine, window, error);
 	if (!presentation)
 	{
 		std::cerr << "rukkus: cannot open the window: " << error << "\n";
@@ -68,17 +70,7 @@ int main(int argc, char** argv)
 		                 g_screenshot = std::string(value);
 		                 return std::string();
 	                 });
-	runner.AddOption("--size", "WxH", "window size in pixels",
-	                 [](std::string_view value)
-	                 {
-		                 const std::string text(value);
-		                 int width = 0, height = 0;
-		                 if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
-			                 return std::string("expected WIDTHxHEIGHT, such as 1280x720");
-		                 g_window.window.width = width;
-		                 g_window.window.height = height;
-		                 return std::string();
-	                 });
+	InstallAds(runner);
 	InstallFrameTimeReadout(runner);
 	InstallHeadlessAudio(runner);
 	InstallTraceOption(runner);

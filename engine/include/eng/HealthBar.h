@@ -32,6 +32,7 @@ public:
 
 	void OnUpdate() override;
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::optional<float> GetShownValue() const override { return m_value; }
 
 private:
 	float m_max = 100.0f;

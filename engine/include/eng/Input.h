@@ -97,6 +97,12 @@ public:
 	/// Pointer motion in pixels, x to the right, y upward.
 	void FeedMouseMotion(Vec2 delta);
 	void FeedMousePosition(Vec2 position);
+	/// The mouse moved by delta to position (pixels, y up), as a window
+	/// reports it. While the left button is down it drags finger 0 along.
+	void FeedMouseMove(Vec2 position, Vec2 delta);
+	/// A mouse button went down or up with the pointer at position. The left
+	/// button is also finger 0, so the UI takes a click as a tap.
+	void FeedMouseButton(EKey button, bool down, Vec2 position);
 	void FeedScroll(float delta);
 	void FeedTouch(int id, Vec2 position, bool down);
 	/// Releases every held key and button (focus lost).
@@ -144,6 +150,8 @@ private:
 	};
 	std::vector<FedTouch> m_fedTouches;
 	std::vector<Touch> m_touches;
+	/// The left button holds finger 0 down.
+	bool m_mouseFingerDown = false;
 	bool m_hasKeyboard = true;
 	bool m_hasMouse = true;
 };

@@ -52,7 +52,9 @@ private:
 /// How a windowed run ends.
 struct WindowedRunOptions
 {
-	/// Stop after this much game time (below 0: run until the window closes).
+	/// Stop after this many unscaled seconds of frames, as a headless run does,
+	/// so a paused game or one under a full-screen ad still ends (below 0: run
+	/// until the window closes).
 	float seconds = -1.0f;
 	/// Written at the end when not empty.
 	std::string screenshotPath;

@@ -21,7 +21,8 @@ class SceneManager;
 
 /// The command line of the game:
 ///     rukkus [--headless] [--scene NAME] [--seconds S] [--frame-dt DT] [--seed N]
-///            [--input FILE] [--data DIR] [--prefs FILE]  (and the app's own options)
+///            [--input FILE] [--data DIR] [--prefs FILE] [--size WxH] [--ui-dump FILE.json]
+///            (and the app's own options)
 struct RunnerOptions
 {
 	bool headless = false;
@@ -38,6 +39,12 @@ struct RunnerOptions
 	std::string dataDir;
 	/// Preferences file; "" is PreferencesStore::DefaultPath().
 	std::string prefsFile;
+	/// Window size in pixels; headless runs lay the UI out for it too, so a
+	/// scripted click lands where it would in the window.
+	int width = 1280;
+	int height = 720;
+	/// Written at the end of the run: every UI element and where it is (see UiDump.h).
+	std::string uiDumpFile;
 };
 
 /// Everything a run has set up, for the app's hooks and the windowed mode.

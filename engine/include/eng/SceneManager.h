@@ -75,6 +75,11 @@ public:
 	const std::string& GetLastError() const { return m_lastError; }
 	/// How many loads bad data has stopped so far.
 	int GetFailedLoadCount() const { return m_failedLoads; }
+	/// When set, a background read still runs on its worker but the frame
+	/// that started it waits for it at its end, so the load reaches 0.9 on
+	/// the same frame on every machine. Headless runs set it: their frames
+	/// take no wall time, and a test must not race the disk.
+	void SetReadsFinishWithinTheFrame(bool wait) { m_readsFinishWithinTheFrame = wait; }
 
 	/// Advances background loads and builds what waits for the end of the
 	/// frame. The engine's frame loop calls it after the late updates.
@@ -90,6 +95,7 @@ private:
 	SceneList m_scenes;
 	std::string m_lastError;
 	int m_failedLoads = 0;
+	bool m_readsFinishWithinTheFrame = false;
 	struct Pending
 	{
 		SceneEntry entry;

@@ -34,6 +34,7 @@ public:
 	float scale = 1.0f;
 
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::string_view GetShownText() const override { return text; }
 };
 
 /// A pressable button with a caption. Clicking (down and up over it) calls
@@ -56,6 +57,7 @@ public:
 	void OnPointerUp(const PointerEventRef&) override { m_pressed = false; }
 	void OnPointerClick(const PointerEventRef&) override;
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::string_view GetShownText() const override { return text; }
 
 private:
 	bool m_pressed = false;
@@ -80,6 +82,8 @@ public:
 	bool IsPointerTarget() const override { return true; }
 	void OnPointerClick(const PointerEventRef&) override;
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::string_view GetShownText() const override { return text; }
+	std::optional<float> GetShownValue() const override { return isOn ? 1.0f : 0.0f; }
 };
 
 /// A horizontal slider. Pressing or dragging sets the value from the
@@ -101,6 +105,7 @@ public:
 	void OnPointerDown(const PointerEventRef& event) override { SetFromPointer(event->position.x); }
 	void OnPointerDrag(const PointerEventRef& event) override { SetFromPointer(event->position.x); }
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::optional<float> GetShownValue() const override { return value; }
 
 private:
 	void SetFromPointer(float x);
@@ -116,6 +121,7 @@ public:
 	float rounding = 8.0f;
 
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::optional<float> GetShownValue() const override { return fillAmount; }
 };
 
 } // namespace eng

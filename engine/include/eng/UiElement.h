@@ -9,6 +9,8 @@
 #include "eng/Math.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace eng
 {
@@ -80,6 +82,11 @@ public:
 
 	/// Adds what the element shows to the frame's list.
 	virtual void Draw(std::vector<UiDrawCommand>&) const {}
+	/// The words it shows, for tools and tests that read the screen ("" for none).
+	virtual std::string_view GetShownText() const { return {}; }
+	/// The value it shows (a slider's value, a toggle's 1 or 0, a bar's fill), if any.
+	virtual std::optional<float> GetShownValue() const { return std::nullopt; }
+
 	/// Layout hook: own alpha factor and interactable flag passed down.
 	virtual float GetOwnAlpha() const { return 1.0f; }
 	virtual bool IsOwnInteractable() const { return true; }
@@ -99,6 +106,11 @@ class UiCanvas : public Component
 {
 public:
 	float referenceHeight = 720.0f;
+	/// A top-level canvas of a higher order draws over those of lower orders
+	/// and gets pointers before them; equal orders keep their creation order.
+	/// Overlays that outlive a scene (ads) use a high one so the next scene's
+	/// UI, built after them, still lies beneath.
+	int sortOrder = 0;
 };
 
 /// A canvas in the world: each element directly under it is placed where its

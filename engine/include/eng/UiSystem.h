@@ -31,6 +31,8 @@ public:
 	UiElement* HitTest(Vec2 point) const;
 	/// A UI element holds that pointer (the game should ignore it).
 	bool IsPointerCaptured(int pointerId) const;
+	/// The elements the last layout placed, back to front.
+	const std::vector<Ref<UiElement>>& GetLaidOut() const { return m_ordered; }
 
 private:
 	void Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale, bool worldCanvas,

@@ -40,6 +40,7 @@ public:
 	void OnPointerDown(const PointerEventRef&) override { m_held = true; }
 	void OnPointerUp(const PointerEventRef&) override { m_held = false; }
 	void Draw(std::vector<UiDrawCommand>& out) const override;
+	std::string_view GetShownText() const override { return text; }
 
 private:
 	bool m_held = false;

@@ -58,6 +58,24 @@ void Input::FeedMouseMotion(Vec2 delta) { m_fedMouseDelta += delta; }
 
 void Input::FeedMousePosition(Vec2 position) { m_fedMousePosition = position; }
 
+void Input::FeedMouseMove(Vec2 position, Vec2 delta)
+{
+	FeedMouseMotion(delta);
+	FeedMousePosition(position);
+	if (m_mouseFingerDown)
+		FeedTouch(0, position, true);
+}
+
+void Input::FeedMouseButton(EKey button, bool down, Vec2 position)
+{
+	FeedKey(button, down);
+	FeedMousePosition(position);
+	if (button != EKey::MouseLeft)
+		return;
+	m_mouseFingerDown = down;
+	FeedTouch(0, position, down);
+}
+
 void Input::FeedScroll(float delta) { m_fedScroll += delta; }
 
 void Input::FeedTouch(int id, Vec2 position, bool down) { m_fedTouches.push_back({id, position, down}); }
@@ -69,6 +87,7 @@ void Input::ReleaseAll()
 	for (const Touch& touch : m_touches)
 		if (!touch.ended)
 			FeedTouch(touch.id, touch.position, false);
+	m_mouseFingerDown = false;
 }
 
 void Input::BeginFrame()

@@ -6,6 +6,8 @@
 #include "eng/PreferencesStore.h"
 #include "eng/SceneLoader.h"
 #include "eng/SceneManager.h"
+#include "eng/Screen.h"
+#include "eng/UiDump.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,6 +38,23 @@ bool ParseUnsigned(std::string_view text, uint64_t& out)
 	return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+/// "1280x720": two whole numbers from 1 to 16384.
+bool ParseSize(std::string_view text, int& outWidth, int& outHeight)
+{
+	const size_t x = text.find('x');
+	if (x == std::string_view::npos)
+		return false;
+	uint64_t width = 0, height = 0;
+	if (!ParseUnsigned(text.substr(0, x), width) || !ParseUnsigned(text.substr(x + 1), height))
+		return false;
+	constexpr uint64_t cMost = 16384;
+	if (width == 0 || height == 0 || width > cMost || height > cMost)
+		return false;
+	outWidth = static_cast<int>(width);
+	outHeight = static_cast<int>(height);
+	return true;
+}
+
 bool FileExists(const std::string& path)
 {
 	struct stat info
@@ -58,7 +77,7 @@ bool RunContext::StepFrame(float frameSeconds)
 {
 	if (script != nullptr)
 		script->FeedUntil(static_cast<double>(engine.GetTime().unscaledTime) + frameSeconds + cInputTolerance,
-		                  engine.GetInput());
+		                  engine.GetInput(), Screen::GetSize().y);
 	engine.RunFrame(frameSeconds);
 	for (const auto& hook : m_frameHooks)
 		hook(*this);
@@ -97,7 +116,10 @@ std::string Runner::Usage() const
 	                    "  --seed N            seed of every random draw (default 1)\n"
 	                    "  --input FILE        replay device input from a script\n"
 	                    "  --data DIR          data folder (default: the source tree's data/)\n"
-	                    "  --prefs FILE        preferences file (default: $RUKKUS_PREFS, else the XDG data folder)\n";
+	                    "  --prefs FILE        preferences file (default: $RUKKUS_PREFS, else the XDG data folder)\n"
+	                    "  --size WxH          window size, and the screen headless runs lay the UI out for\n"
+	                    "                      (default 1280x720)\n"
+	                    "  --ui-dump FILE.json write every UI element, its place and state at the end of the run\n";
 	for (const Option& option : m_extraOptions)
 	{
 		std::string left = "  " + option.name + (option.valueName.empty() ? "" : " " + option.valueName);
@@ -142,7 +164,8 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 			continue;
 		}
 		const bool known = extra != nullptr || arg == "--scene" || arg == "--seconds" || arg == "--frame-dt" ||
-		                   arg == "--seed" || arg == "--input" || arg == "--data" || arg == "--prefs";
+		                   arg == "--seed" || arg == "--input" || arg == "--data" || arg == "--prefs" ||
+		                   arg == "--size" || arg == "--ui-dump";
 		if (!known)
 			return fail("unknown option '" + arg + "'");
 		if (i + 1 >= args.size())
@@ -178,6 +201,13 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 			m_options.inputFile = value;
 		else if (arg == "--data")
 			m_options.dataDir = value;
+		else if (arg == "--size")
+		{
+			if (!ParseSize(value, m_options.width, m_options.height))
+				return fail("--size needs WIDTHxHEIGHT in pixels, such as 1280x720, not '" + value + "'");
+		}
+		else if (arg == "--ui-dump")
+			m_options.uiDumpFile = value;
 		else
 			m_options.prefsFile = value;
 	}
@@ -233,6 +263,9 @@ int Runner::RunParsed(std::ostream& err)
 		setup(engine);
 	SceneLoader loader(m_registry, dataDir);
 	SceneManager scenes(engine, loader, sceneList);
+	// A headless run's frames must not depend on how fast the disk answers.
+	scenes.SetReadsFinishWithinTheFrame(m_options.headless);
+	Screen::SetSize({static_cast<float>(m_options.width), static_cast<float>(m_options.height)});
 
 	const std::string first = m_options.scene.empty() ? sceneList.GetScenes().front().name : m_options.scene;
 	if (!scenes.LoadScene(first))
@@ -261,6 +294,8 @@ int Runner::RunParsed(std::ostream& err)
 
 	if (context.HasFailedLoad())
 		exitCode = fail(scenes.GetLastError());
+	if (!m_options.uiDumpFile.empty() && !WriteUiDump(engine.GetScene(), m_registry, m_options.uiDumpFile, error))
+		exitCode = fail(error);
 	for (const auto& hook : m_endHooks)
 		if (const std::string problem = hook(context); !problem.empty())
 			exitCode = fail(problem);

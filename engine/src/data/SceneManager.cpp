@@ -145,6 +145,8 @@ void SceneManager::OnFrameEnd()
 	for (size_t i = 0; i < m_operations.size(); ++i)
 	{
 		SceneLoadOperation& operation = *m_operations[i];
+		if (!operation.m_prepared && operation.m_read.valid() && m_readsFinishWithinTheFrame)
+			operation.m_read.wait();
 		if (!operation.m_prepared && operation.m_read.valid() &&
 		    operation.m_read.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
 		{

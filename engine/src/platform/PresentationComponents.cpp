@@ -85,7 +85,9 @@ void RegisterPresentationComponents(ComponentRegistry& registry)
 	    .Field("ignoreListenerVolume", &SoundEmitter::ignoreListenerVolume)
 	    .Field("minDistance", &SoundEmitter::minDistance);
 
-	registry.Register<UiCanvas>("UiCanvas").Field("referenceHeight", &UiCanvas::referenceHeight);
+	registry.Register<UiCanvas>("UiCanvas")
+	    .Field("referenceHeight", &UiCanvas::referenceHeight)
+	    .Field("sortOrder", &UiCanvas::sortOrder);
 	registry.Register<WorldCanvas>("WorldCanvas").Field("referenceHeight", &WorldCanvas::referenceHeight);
 	registry.Register<UiElement>("UiElement")
 	    .Field("anchor", &UiElement::anchor)

@@ -1,11 +1,14 @@
 #include "eng/Screenshot.h"
 
+#include "eng/PreferencesStore.h"
 #include "eng/RenderSystem.h"
 
 #include <stb_image_write.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace eng
 {
@@ -26,6 +29,38 @@ bool Screenshot::Capture(std::string path)
 	}
 	s_pending = std::move(path);
 	return true;
+}
+
+std::string Screenshot::GetFolder()
+{
+	const std::string& prefs = PreferencesStore::Current().GetPath();
+	if (prefs.empty())
+		return {};
+	return (std::filesystem::path(prefs).parent_path() / "screenshots").string();
+}
+
+bool Screenshot::CaptureToFolder(std::string_view fileName)
+{
+	const std::string name(fileName);
+	if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+	{
+		std::fprintf(stderr, "screenshot: '%s' is not a plain file name\n", name.c_str());
+		return false;
+	}
+	const std::string folder = GetFolder();
+	if (folder.empty())
+	{
+		std::fprintf(stderr, "screenshot: no preferences folder to put '%s' in\n", name.c_str());
+		return false;
+	}
+	std::error_code error;
+	std::filesystem::create_directories(folder, error);
+	if (error)
+	{
+		std::fprintf(stderr, "screenshot: cannot make the folder '%s': %s\n", folder.c_str(), error.message().c_str());
+		return false;
+	}
+	return Capture(folder + "/" + name);
 }
 
 bool Screenshot::TakePending(std::string& outPath)

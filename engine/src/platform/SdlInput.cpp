@@ -61,7 +61,6 @@ SdlInputTranslator::EResult SdlInputTranslator::Translate(const SDL_Event& event
 		if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
 		{
 			input.ReleaseAll();
-			m_mouseDown = false;
 			return EResult::ReleaseCapture;
 		}
 		if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -83,18 +82,21 @@ SdlInputTranslator::EResult SdlInputTranslator::Translate(const SDL_Event& event
 	{
 		const bool down = event.type == SDL_MOUSEBUTTONDOWN;
 		const Vec2 position{static_cast<float>(event.button.x), screenHeight - static_cast<float>(event.button.y)};
+		std::optional<EKey> button;
 		if (event.button.button == SDL_BUTTON_LEFT)
-			input.FeedKey(EKey::MouseLeft, down);
+			button = EKey::MouseLeft;
 		else if (event.button.button == SDL_BUTTON_RIGHT)
-			input.FeedKey(EKey::MouseRight, down);
+			button = EKey::MouseRight;
 		else if (event.button.button == SDL_BUTTON_MIDDLE)
-			input.FeedKey(EKey::MouseMiddle, down);
-		// Touches already arrive as finger events; their synthetic mouse is skipped.
-		if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-		{
-			m_mouseDown = down;
-			input.FeedTouch(0, position, down);
-		}
+			button = EKey::MouseMiddle;
+		if (!button)
+			return EResult::None;
+		// Touches already arrive as finger events; their synthetic mouse only
+		// presses the button.
+		if (event.button.which == SDL_TOUCH_MOUSEID)
+			input.FeedKey(*button, down);
+		else
+			input.FeedMouseButton(*button, down, position);
 		return EResult::None;
 	}
 	case SDL_MOUSEMOTION:
@@ -102,10 +104,7 @@ SdlInputTranslator::EResult SdlInputTranslator::Translate(const SDL_Event& event
 		if (event.motion.which == SDL_TOUCH_MOUSEID)
 			return EResult::None;
 		const Vec2 position{static_cast<float>(event.motion.x), screenHeight - static_cast<float>(event.motion.y)};
-		input.FeedMouseMotion({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
-		input.FeedMousePosition(position);
-		if (m_mouseDown)
-			input.FeedTouch(0, position, true);
+		input.FeedMouseMove(position, {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
 		return EResult::None;
 	}
 	case SDL_MOUSEWHEEL:

@@ -34,7 +34,6 @@ private:
 	int FingerId(SDL_FingerID finger);
 	std::map<SDL_FingerID, int> m_fingers;
 	int m_nextFinger = 1;
-	bool m_mouseDown = false;
 };
 
 } // namespace eng

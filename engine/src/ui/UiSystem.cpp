@@ -6,6 +6,8 @@
 #include "eng/Engine.h"
 #include "eng/Screen.h"
 
+#include <algorithm>
+
 namespace eng
 {
 
@@ -23,6 +25,12 @@ UiRect Place(const UiElement& e, const UiRect& parent, Vec2 pivotPoint, float sc
 	return {min, min + size};
 }
 
+int SortOrder(const SceneObject& root)
+{
+	const auto* canvas = root.GetComponent<UiCanvas>();
+	return canvas != nullptr && canvas->enabled ? canvas->sortOrder : 0;
+}
+
 } // namespace
 
 void UiSystem::AfterPhysics(float)
@@ -36,7 +44,10 @@ void UiSystem::Layout(Vec2 screenSize)
 	m_ordered.clear();
 	const UiRect screen{{0, 0}, screenSize};
 	const float scale = screenSize.y / cDefaultReferenceHeight;
-	for (SceneObject* root : m_scene->GetRootObjects())
+	std::vector<SceneObject*> roots = m_scene->GetRootObjects();
+	std::stable_sort(roots.begin(), roots.end(),
+	                 [](const SceneObject* a, const SceneObject* b) { return SortOrder(*a) < SortOrder(*b); });
+	for (SceneObject* root : roots)
 		Walk(*root, screen, 1.0f, true, scale, false, screenSize);
 }
 

@@ -162,8 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--headless", "--input", "/nonexistent.txt"},
                  1,
                  "/nonexistent.txt: cannot open the file"},
-        FailCase{
-            "BadScriptLine", {"--headless", "--input", "SCRIPT"}, 1, "input.txt:2: expected down, up, move or scroll"}),
+        FailCase{"BadScriptLine",
+                 {"--headless", "--input", "SCRIPT"},
+                 1,
+                 "input.txt:2: expected down, up, move, scroll, pointer or click after the time"},
+        FailCase{"BadSize", {"--headless", "--size", "1280x"}, 2, "--size needs WIDTHxHEIGHT"},
+        FailCase{"ZeroSize", {"--headless", "--size", "0x720"}, 2, "--size needs WIDTHxHEIGHT"},
+        FailCase{"UnwritableUiDump",
+                 {"--headless", "--scene", "Replay", "--seconds", "0.1", "--ui-dump", "/nonexistent/ui.json"},
+                 1,
+                 "cannot write the UI dump /nonexistent/ui.json"}),
     [](const ::testing::TestParamInfo<FailCase>& param) { return param.param.label; });
 
 TEST_F(RunnerTest, TheAppAddsOptionsAndHooks)
@@ -238,7 +246,10 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 	    {"0 move 1", "s.txt:1: expected 'TIME move DX DY'"},
 	    {"0 move 1 x", "s.txt:1: expected 'TIME move DX DY'"},
 	    {"0 scroll", "s.txt:1: expected 'TIME scroll DY'"},
-	    {"\n\n0 jump", "s.txt:3: expected down, up, move or scroll"},
+	    {"0 pointer 5", "s.txt:1: expected 'TIME pointer X Y'"},
+	    {"0 click 5 5 5", "s.txt:1: expected 'TIME click X Y'"},
+	    {"0 click left 5", "s.txt:1: expected 'TIME click X Y'"},
+	    {"\n\n0 jump", "s.txt:3: expected down, up, move, scroll, pointer or click after the time"},
 	};
 	for (const Case& c : cases)
 	{

@@ -126,6 +126,20 @@ TEST_F(SceneManagerTest, ABackgroundLoadWaitsForActivationThenReplacesTheScene)
 	EXPECT_EQ(m_manager.GetActiveSceneIndex(), 1);
 }
 
+// Headless runs must not race the disk: the frame that starts a load ends
+// with the load checked and waiting, whatever the machine's speed.
+TEST_F(SceneManagerTest, AReadCanBeMadeToFinishWithinTheFrameThatStartedIt)
+{
+	ASSERT_TRUE(m_manager.LoadScene("First"));
+	m_manager.SetReadsFinishWithinTheFrame(true);
+	const auto operation = m_manager.LoadSceneAsync("Second");
+	ASSERT_TRUE(operation);
+	operation->allowSceneActivation = false;
+	m_fixture.Step();
+	EXPECT_EQ(operation->GetProgress(), 0.9f);
+	EXPECT_EQ(MarkerId("Lobby"), 1);
+}
+
 TEST_F(SceneManagerTest, ABackgroundLoadOfBadDataEndsWithItsMessage)
 {
 	ASSERT_TRUE(m_manager.LoadScene("First"));

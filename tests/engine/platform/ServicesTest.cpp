@@ -1,10 +1,18 @@
+#include "render/RenderFrame.h"
+
 #include "eng/Browser.h"
 #include "eng/Pause.h"
+#include "eng/PreferencesStore.h"
 #include "eng/Presentation.h"
+#include "eng/RenderSystem.h"
+#include "eng/Screenshot.h"
 #include "eng/Tween.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace eng;
 
@@ -69,4 +77,45 @@ TEST(Browser, OpensOnlyWebAddressesAsOneArgument)
 	Browser::SetLauncher({});
 	ASSERT_EQ(launched.size(), 1u);
 	EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.org/privacy?x=1;$(id)&y=`z`"}));
+}
+
+namespace
+{
+
+/// A render backend that draws nothing, so a screenshot can be asked for.
+struct NoDrawing : RenderBackend
+{
+	Vec2 GetScreenSize() const override { return {64, 36}; }
+	void Render(const RenderFrame&) override {}
+};
+
+} // namespace
+
+// The player's screenshots go to a folder beside the preferences file, made
+// when first needed, and never anywhere else.
+TEST(Screenshot, GoesToTheFolderBesideThePreferencesFile)
+{
+	std::string folder = ::testing::TempDir() + "rk_shots_XXXXXX";
+	ASSERT_NE(mkdtemp(folder.data()), nullptr);
+	NoDrawing backend;
+	RenderSystem::SetBackend(&backend);
+	{
+		PreferencesStore prefs(folder + "/prefs.json");
+		EXPECT_EQ(Screenshot::GetFolder(), folder + "/screenshots");
+		ASSERT_TRUE(Screenshot::CaptureToFolder("10.016667.png"));
+		EXPECT_TRUE(std::filesystem::is_directory(folder + "/screenshots"));
+		std::string pending;
+		ASSERT_TRUE(Screenshot::TakePending(pending));
+		EXPECT_EQ(pending, folder + "/screenshots/10.016667.png");
+		for (const char* notAName : {"../escape.png", "sub/shot.png", "..", ""})
+			EXPECT_FALSE(Screenshot::CaptureToFolder(notAName)) << notAName;
+		EXPECT_FALSE(Screenshot::TakePending(pending));
+	}
+	{
+		PreferencesStore inMemory;
+		EXPECT_EQ(Screenshot::GetFolder(), "");
+		EXPECT_FALSE(Screenshot::CaptureToFolder("1.png")) << "no folder: not the working directory either";
+	}
+	RenderSystem::SetBackend(nullptr);
+	std::filesystem::remove_all(folder);
 }
