@@ -103,7 +103,13 @@ struct BodyRecord
 	Quat currentRotation;
 	/// Last pose known to be sane, to recover from an explosion.
 	btTransform lastGood = btTransform::getIdentity();
+	/// Velocity going into the substep under way: what contacts that begin
+	/// in it take as the body's impact velocity.
 	btVector3 velocityBeforeSubstep{0, 0, 0};
+	/// An impulse or velocity change reached the body at the start of this step.
+	bool pushedAtOnce = false;
+	/// Sum of the contact impulses on the body in the first substep.
+	btVector3 contactImpulse{0, 0, 0};
 };
 
 struct JointRecord

@@ -83,6 +83,7 @@ void PhysicsWorld::Impl::ApplyPushes(BodyRecord& record)
 		// Bullet derives the kinematic velocity from the last pose to this one.
 		body.setWorldTransform(record.moveTarget);
 	}
+	record.pushedAtOnce = !record.kinematic && (!record.impulse.fuzzyZero() || !record.velocityChange.fuzzyZero());
 	record.force = record.torque = record.impulse = record.angularImpulse = {0, 0, 0};
 	record.velocityChange = record.angularVelocityChange = {0, 0, 0};
 }
@@ -113,6 +114,8 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 			if (record->inWorld)
 				record->velocityBeforeSubstep = record->rigidBody->getLinearVelocity();
 		world.Substep(h);
+		if (s == 0)
+			MeasurePushedBodiesAfterTheirJoints();
 		contacts.Scan(dispatcher, world.GetPredictiveManifolds());
 		for (auto& record : bodies)
 		{
@@ -133,6 +136,61 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 	CheckJointBreaks();
 	++steps;
 	contacts.Dispatch();
+}
+
+void PhysicsWorld::Impl::MeasurePushedBodiesAfterTheirJoints()
+{
+	// A push given at once (a punch's impulse on a hand) is in the body's
+	// velocity before the first substep, but the joints have not shared it
+	// out yet, and the body never moves with that raw figure: the solver
+	// acts first. A full punch of 1,400 N s leaves a 1.5 kg hand at 933 m/s
+	// raw, about 460 m/s once its arm has taken a share, and a contact that
+	// took the raw figure cut hands off at a sever speed (600) that fists
+	// otherwise never reach. So the velocity such a body brings into the
+	// contacts of that substep is the one it really moved with, after the
+	// solve, with the contacts' own impulses taken back out; contacts of
+	// later substeps take the previous substep's solved velocity anyway.
+	bool anyPushed = false;
+	for (auto& record : bodies)
+	{
+		record->contactImpulse = {0, 0, 0};
+		anyPushed |= record->inWorld && record->pushedAtOnce;
+	}
+	if (!anyPushed)
+		return;
+	const bool twoFrictionDirections = (world.getSolverInfo().m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) != 0;
+	const auto bodyOf = [](const btCollisionObject* object) -> BodyRecord*
+	{
+		return object->getUserIndex() == static_cast<int>(EOwnerKind::Body)
+		           ? static_cast<BodyRecord*>(object->getUserPointer())
+		           : nullptr;
+	};
+	for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
+	{
+		const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+		BodyRecord* a = bodyOf(manifold.getBody0());
+		BodyRecord* b = bodyOf(manifold.getBody1());
+		for (int p = 0; p < manifold.getNumContacts(); ++p)
+		{
+			// The solver pushes the first body along the normal and the
+			// friction directions, the second the other way.
+			const btManifoldPoint& point = manifold.getContactPoint(p);
+			btVector3 impulse = point.m_normalWorldOnB * point.getAppliedImpulse() +
+			                    point.m_lateralFrictionDir1 * point.m_appliedImpulseLateral1;
+			if (twoFrictionDirections)
+				impulse += point.m_lateralFrictionDir2 * point.m_appliedImpulseLateral2;
+			if (a != nullptr)
+				a->contactImpulse += impulse;
+			if (b != nullptr)
+				b->contactImpulse -= impulse;
+		}
+	}
+	for (auto& record : bodies)
+		if (record->inWorld && record->pushedAtOnce)
+		{
+			const btRigidBody& body = *record->rigidBody;
+			record->velocityBeforeSubstep = body.getLinearVelocity() - record->contactImpulse * body.getInvMass();
+		}
 }
 
 void PhysicsWorld::Impl::RecoverLostBodies()
