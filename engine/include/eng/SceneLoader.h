@@ -17,6 +17,11 @@
 // folder); its own name, tag, layer, active flag and transform replace the
 // template's, "overrides" sets fields of the copy's objects by their path from
 // the copy's top ("" is the top), and "components" and "children" add to it.
+//
+// Limits, each a one-line error past it: lists and objects nest at most
+// cMaxJsonDepth deep in any data file, objects at most cMaxObjectDepth deep
+// once templates are copied in, and a template copies templates (that copy
+// templates...) at most cMaxTemplateNesting files deep.
 
 #include "eng/Template.h"
 
@@ -30,6 +35,13 @@
 
 namespace eng
 {
+
+/// JSON lists and objects inside one another in a data file.
+constexpr int cMaxJsonDepth = 64;
+/// Scene objects under one another, templates expanded.
+constexpr int cMaxObjectDepth = 64;
+/// Template files being read inside one another.
+constexpr int cMaxTemplateNesting = 16;
 
 class ComponentRegistry;
 class Scene;
@@ -87,7 +99,7 @@ private:
 };
 
 /// Reads and parses a JSON file; the message names the file, and the line and
-/// column of a syntax error.
+/// column of a syntax error. Values nested deeper than cMaxJsonDepth are refused.
 bool ReadJsonFile(const std::string& path, nlohmann::json& outDocument, std::string& outError);
 /// Parses JSON text the same way.
 bool ParseJsonText(std::string_view text, std::string_view file, nlohmann::json& outDocument, std::string& outError);

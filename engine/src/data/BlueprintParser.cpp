@@ -1,5 +1,6 @@
 #include "data/BlueprintParser.h"
 
+#include "eng/SceneLoader.h"
 #include "eng/Template.h"
 
 #include <algorithm>
@@ -70,6 +71,23 @@ public:
 	{
 		m_out.sources.push_back({m_out.file, 0});
 		return Object(document, -1);
+	}
+
+	/// Objects, templates expanded, nest at most cMaxObjectDepth deep: the
+	/// scene tree is walked by recursion.
+	bool CheckDepth()
+	{
+		std::vector<int> depth(m_out.objects.size(), 1);
+		for (size_t i = 0; i < m_out.objects.size(); ++i)
+		{
+			// Parents come before their children.
+			const int parent = m_out.objects[i].parent;
+			depth[i] = parent < 0 ? 1 : depth[static_cast<size_t>(parent)] + 1;
+			if (depth[i] > cMaxObjectDepth)
+				return Fail(m_out.PathOf(static_cast<int>(i)),
+				            "objects nest more than " + std::to_string(cMaxObjectDepth) + " deep");
+		}
+		return true;
 	}
 
 private:
@@ -372,13 +390,15 @@ int Blueprint::Find(const DataSource& source, std::string_view path) const
 bool ParseSceneBlueprint(const Json& document, const ComponentRegistry& registry, const TemplateLoadFn& loadTemplate,
                          Blueprint& out, std::string& outError)
 {
-	return Parser(registry, loadTemplate, out, outError).Scene(document);
+	Parser parser(registry, loadTemplate, out, outError);
+	return parser.Scene(document) && parser.CheckDepth();
 }
 
 bool ParseTemplateBlueprint(const Json& document, const ComponentRegistry& registry, const TemplateLoadFn& loadTemplate,
                             Blueprint& out, std::string& outError)
 {
-	return Parser(registry, loadTemplate, out, outError).Template(document);
+	Parser parser(registry, loadTemplate, out, outError);
+	return parser.Template(document) && parser.CheckDepth();
 }
 
 } // namespace eng
