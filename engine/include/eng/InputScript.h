@@ -2,6 +2,7 @@
 
 #include "eng/Input.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ namespace eng
 ///     3.5 click 640 360   the pointer there, the left button down and up
 /// Pointer and click positions are window pixels from the top left corner, y
 /// down, as in a screenshot and in the rectangles of a UI dump. Blank lines
-/// and lines starting with # are skipped; times never go back.
+/// and lines starting with # are skipped; times never go back. A script is a
+/// regular file of at most cMaxBytes.
 ///
 /// Every kind of line is one entry of a table (its verb, the words after it
 /// and the event it makes), so finger or pad lines join as further entries.
@@ -46,8 +48,13 @@ public:
 		int line = 0;
 	};
 
+	/// 16 MiB: some 700,000 lines, days of input.
+	static constexpr size_t cMaxBytes = size_t(16) << 20;
+
 	/// Reads the script; false and "file:LINE: problem" when a line is bad.
 	bool Parse(std::string_view text, std::string_view file, std::string& outError);
+	/// Reads a script file; false and "PATH: problem" when it is no regular
+	/// file of at most cMaxBytes.
 	bool Load(const std::string& path, std::string& outError);
 
 	/// Feeds every event not yet fed whose time is at most untilSeconds, on a

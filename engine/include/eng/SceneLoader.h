@@ -18,8 +18,8 @@
 // template's, "overrides" sets fields of the copy's objects by their path from
 // the copy's top ("" is the top), and "components" and "children" add to it.
 //
-// Limits, each a one-line error past it: lists and objects nest at most
-// cMaxJsonDepth deep in any data file, objects at most cMaxObjectDepth deep
+// Limits, each a one-line error past it: a data file is a regular file of at
+// most cMaxDataFileBytes, lists and objects nest at most cMaxJsonDepth deep in it, objects at most cMaxObjectDepth deep
 // once templates are copied in, and a template copies templates (that copy
 // templates...) at most cMaxTemplateNesting files deep.
 
@@ -27,6 +27,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,6 +43,8 @@ constexpr int cMaxJsonDepth = 64;
 constexpr int cMaxObjectDepth = 64;
 /// Template files being read inside one another.
 constexpr int cMaxTemplateNesting = 16;
+/// Size of one data file, bytes (64 MiB).
+constexpr size_t cMaxDataFileBytes = size_t(64) << 20;
 
 class ComponentRegistry;
 class Scene;

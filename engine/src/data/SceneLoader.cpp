@@ -122,7 +122,7 @@ void SceneLoader::Build(const SceneData& data, Scene& scene, std::string name, i
 bool ReadJsonFile(const std::string& path, Json& outDocument, std::string& outError)
 {
 	std::string text;
-	return ReadTextFile(path, text, outError) && ParseJsonText(text, path, outDocument, outError);
+	return ReadTextFile(path, cMaxDataFileBytes, text, outError) && ParseJsonText(text, path, outDocument, outError);
 }
 
 bool ParseJsonText(std::string_view text, std::string_view file, Json& outDocument, std::string& outError)

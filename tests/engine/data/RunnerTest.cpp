@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -135,6 +136,14 @@ TEST_P(RunnerFailures, ExitNonZeroWithAClearMessage)
 	for (std::string& arg : args)
 		if (arg == "SCRIPT")
 			arg = WriteScript("0 down W\n0.5 press W\n");
+		else if (arg == "HUGE_SCRIPT")
+		{
+			// Sparse: a byte past the limit costs no disk.
+			arg = WriteScript("0 down W\n");
+			ASSERT_EQ(truncate(arg.c_str(), static_cast<off_t>(eng::InputScript::cMaxBytes + 1)), 0);
+		}
+		else if (arg == "FOLDER")
+			arg = ::testing::TempDir();
 	EXPECT_EQ(Run(args), c.exitCode);
 	EXPECT_NE(m_err.str().find(c.message), std::string::npos) << m_err.str();
 }
@@ -166,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--headless", "--input", "SCRIPT"},
                  1,
                  "input.txt:2: expected down, up, move, scroll, pointer or click after the time"},
+        FailCase{"ScriptIsADevice", {"--headless", "--input", "/dev/zero"}, 1, "/dev/zero: is not a regular file"},
+        FailCase{"ScriptIsAFolder", {"--headless", "--input", "FOLDER"}, 1, ": is not a regular file"},
+        FailCase{"HugeScript", {"--headless", "--input", "HUGE_SCRIPT"}, 1, "input.txt: is larger than 16777216 bytes"},
         FailCase{"BadSize", {"--headless", "--size", "1280x"}, 2, "--size needs WIDTHxHEIGHT"},
         FailCase{"ZeroSize", {"--headless", "--size", "0x720"}, 2, "--size needs WIDTHxHEIGHT"},
         FailCase{"UnwritableUiDump",
