@@ -1,5 +1,6 @@
 #include "match/GameManager.h"
 
+#include "core/SaturatingAdd.h"
 #include "effects/RK_Sound.h"
 #include "profile/CharacterStatsManager.h"
 
@@ -42,9 +43,9 @@ CharacterStatsManager& GameManager::Profile()
 
 void GameManager::AddScore(int32_t val)
 {
-	score += val;
+	score = SaturatingAdd(score, val);
 	CharacterStatsManager& profile = Profile();
-	profile.SetOwnedMoney(profile.GetOwnedMoney() + val);
+	profile.SetOwnedMoney(SaturatingAdd(profile.GetOwnedMoney(), val));
 }
 
 void GameManager::CheckWinState(int32_t val)
@@ -60,7 +61,7 @@ void GameManager::OpenWin(bool val)
 	if (!val)
 		return;
 	// The label keeps this match's number; the next match shows the new one.
-	++level;
+	level = SaturatingAdd(level, 1);
 	Profile().SetCurrentLevel(level);
 	ShowRewardinWin();
 }
