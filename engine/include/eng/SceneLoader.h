@@ -18,10 +18,14 @@
 // template's, "overrides" sets fields of the copy's objects by their path from
 // the copy's top ("" is the top), and "components" and "children" add to it.
 //
-// Limits, each a one-line error past it: a data file is a regular file of at
-// most cMaxDataFileBytes, lists and objects nest at most cMaxJsonDepth deep in it, objects at most cMaxObjectDepth deep
-// once templates are copied in, and a template copies templates (that copy
-// templates...) at most cMaxTemplateNesting files deep.
+// Limits, each a one-line error past it: an object's position is at most
+// cMostPosition from its parent along each axis and its scale from
+// cLeastScale to cMostScale (either sign); a data file is a regular file of at
+// most cMaxDataFileBytes; lists and objects nest at most cMaxJsonDepth deep in
+// it; objects nest at most cMaxObjectDepth deep once templates are copied in;
+// and a template copies templates (that copy templates...) at most
+// cMaxTemplateNesting files deep. Physics fields keep the ranges listed in
+// PhysicsFields.h.
 
 #include "eng/Template.h"
 
@@ -45,6 +49,11 @@ constexpr int cMaxObjectDepth = 64;
 constexpr int cMaxTemplateNesting = 16;
 /// Size of one data file, bytes (64 MiB).
 constexpr size_t cMaxDataFileBytes = size_t(64) << 20;
+/// An object's "position" from its parent along each axis, metres either way.
+constexpr float cMostPosition = 10000.0f;
+/// The size of an object's "scale" along each axis, either sign (a mirror).
+constexpr float cLeastScale = 0.001f;
+constexpr float cMostScale = 1000.0f;
 
 class ComponentRegistry;
 class Scene;

@@ -71,6 +71,16 @@ public:
 		return true;
 	}
 
+	bool NamesOwnObject(const Json& value) override
+	{
+		const Json* path = &value;
+		if (value.is_object() && value.contains("path"))
+			path = &value["path"];
+		if (!path->is_string())
+			return false;
+		return m_blueprint.Find(m_blueprint.sources[m_field->source], path->get<std::string>()) == m_object;
+	}
+
 	bool ResolveComponent(const Json& value, const std::function<bool(const Component&)>& accepts,
 	                      Component*& outComponent) override
 	{

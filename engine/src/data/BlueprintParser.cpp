@@ -1,5 +1,6 @@
 #include "data/BlueprintParser.h"
 
+#include "eng/FieldRules.h"
 #include "eng/SceneLoader.h"
 #include "eng/Template.h"
 
@@ -31,6 +32,7 @@ public:
 		return Error("references are not allowed here");
 	}
 	bool ResolveDataFile(const Json&, std::string&) override { return Error("files are not allowed here"); }
+	bool NamesOwnObject(const Json&) override { return false; }
 
 	std::string m_problem;
 };
@@ -212,14 +214,18 @@ private:
 				return Fail(path, "\"layer\" must be a layer name");
 		}
 		PlainReader reader;
-		const auto plain = [&](const char* key, auto& out)
+		const auto plain = [&](const char* key, auto& out, const auto& rule)
 		{
 			const auto value = json.find(key);
-			if (value == json.end() || FieldCodec<std::remove_reference_t<decltype(out)>>::Decode(*value, out, reader))
+			if (value == json.end() ||
+			    (FieldCodec<std::remove_reference_t<decltype(out)>>::Decode(*value, out, reader) &&
+			     (!rule || rule(*value, out, reader))))
 				return true;
 			return Fail(path, std::string("\"") + key + "\": " + reader.m_problem);
 		};
-		return plain("position", object.position) && plain("rotation", object.rotation) && plain("scale", object.scale);
+		return plain("position", object.position, EachInRange(-cMostPosition, cMostPosition, "m")) &&
+		       plain("rotation", object.rotation, FieldRule<Quat>()) &&
+		       plain("scale", object.scale, EachSizeInRange(cLeastScale, cMostScale, ""));
 	}
 
 	/// {"type": "Name", "field": value, ...}
