@@ -6,6 +6,8 @@
 #include "input/InputTrace.h"
 #include "motion/MovementTrace.h"
 
+#include "eng/PhysicsWorld.h"
+
 namespace Rukkus
 {
 
@@ -13,20 +15,24 @@ FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene
 {
 	// Columns only ever join at the end, so older readers of the trace keep
 	// their positions: the body, its movement, its attacks, then the inputs.
-	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader() << '\n';
+	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader()
+	      << ",recovered_bodies\n";
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
 {
 	++m_step;
 	m_seconds += stepSeconds;
+	// Bodies of the whole scene the physics put back after they blew up, so far.
+	const eng::PhysicsWorld* world = eng::PhysicsWorld::Find(m_scene);
+	const int recovered = world != nullptr ? world->GetRecoveredBodyCount() : 0;
 	for (const RK_Dependencies* fighter : m_scene.FindComponents<RK_Dependencies>())
 	{
 		WriteFighterRow(m_out, m_step, m_seconds, ReadFighter(*fighter));
 		WriteMovementColumns(m_out, *fighter);
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
-		m_out << '\n';
+		m_out << ',' << recovered << '\n';
 	}
 }
 

@@ -23,7 +23,23 @@ namespace
 
 bool IsFinite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
+bool IsSaneMotion(const btRigidBody& body)
+{
+	const btScalar most = PhysicsWorld::cMostBodySpeed;
+	return IsFinite(body.getLinearVelocity()) && IsFinite(body.getAngularVelocity()) &&
+	       body.getLinearVelocity().length2() <= most * most;
+}
+
 } // namespace
+
+bool physics::IsSanePose(const btTransform& pose)
+{
+	const btVector3& origin = pose.getOrigin();
+	const btMatrix3x3& basis = pose.getBasis();
+	return IsFinite(origin) && IsFinite(basis[0]) && IsFinite(basis[1]) && IsFinite(basis[2]) &&
+	       std::max({std::fabs(origin.x()), std::fabs(origin.y()), std::fabs(origin.z())}) <=
+	           PhysicsWorld::cMostBodyDistance;
+}
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner), scene(inScene)
 {
@@ -200,16 +216,17 @@ void PhysicsWorld::Impl::RecoverLostBodies()
 		if (!record->inWorld)
 			continue;
 		btRigidBody& body = *record->rigidBody;
-		const bool lost = body.getActivationState() == DISABLE_SIMULATION ||
-		                  !IsFinite(body.getWorldTransform().getOrigin()) || !IsFinite(body.getLinearVelocity()) ||
-		                  !IsFinite(body.getAngularVelocity());
+		const bool lost = body.getActivationState() == DISABLE_SIMULATION || !IsSanePose(body.getWorldTransform()) ||
+		                  !IsSaneMotion(body);
 		if (!lost)
 		{
 			record->lastGood = body.getWorldTransform();
 			continue;
 		}
 		// Bullet drops a body whose bounds overflow and says so only on the
-		// console: put it back where it last was sane, at rest.
+		// console, and a body that explodes more slowly (too light a part at
+		// the end of a stiff joint) flies off towards infinity first: put it
+		// back where it last was sane, at rest.
 		body.setWorldTransform(record->lastGood);
 		body.setInterpolationWorldTransform(record->lastGood);
 		body.setLinearVelocity({0, 0, 0});

@@ -37,6 +37,7 @@ TEST(FighterTrace, HeadlessSandboxRunWritesARowPerFighterAndStep)
 		EXPECT_EQ(trace.Cell(cells, "balanced"), "1") << "step " << lastStep << " " << fighter;
 		EXPECT_LT(trace.Number(cells, "upright_deg"), 10.0f);
 		EXPECT_NEAR(trace.Number(cells, "root_y"), 1.05f, 0.05f);
+		EXPECT_EQ(trace.Cell(cells, "recovered_bodies"), "0") << "nothing blew up";
 	}
 	EXPECT_EQ(lastStep, 50);
 	EXPECT_EQ(rows.size(), 3u);
