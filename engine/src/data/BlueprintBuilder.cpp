@@ -1,5 +1,6 @@
 #include "data/BlueprintBuilder.h"
 
+#include "eng/ReadableText.h"
 #include "eng/Scene.h"
 #include "eng/Template.h"
 
@@ -247,7 +248,7 @@ std::vector<SceneObject*> BuildBlueprint(const Blueprint& blueprint, Scene& scen
 	// The dry run passed, so this only fails if the world changed since
 	// (a layer renamed): keep going with the defaults and say so.
 	if (!filler.FillAll())
-		std::fprintf(stderr, "warning: %s\n", filler.GetError().c_str());
+		std::fprintf(stderr, "warning: %s\n", ReadableText(filler.GetError()).c_str());
 	return objects;
 }
 

@@ -2,6 +2,8 @@
 
 #include "prefs/AtomicFile.h"
 
+#include "eng/ReadableText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -190,7 +192,7 @@ void PreferencesStore::DeleteAll()
 
 void PreferencesStore::Warn(std::string message)
 {
-	m_warning = std::move(message);
+	m_warning = ReadableText(message);
 	std::fprintf(stderr, "warning: %s\n", m_warning.c_str());
 }
 

@@ -4,12 +4,14 @@
 
 #include "eng/Engine.h"
 #include "eng/InputScript.h"
+#include "eng/ReadableText.h"
 #include "eng/Scene.h"
 #include "eng/SceneManager.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -185,6 +187,21 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "cannot write the UI dump /nonexistent/ui.json"}),
     [](const ::testing::TestParamInfo<FailCase>& param) { return param.param.label; });
+
+// A megabyte of binary where a key name should be: the message stays one
+// readable line that names the file and the line.
+TEST_F(RunnerTest, AMessageEchoingHugeBinaryDataIsCutAndEscaped)
+{
+	std::string junk(1 << 20, 'k');
+	for (size_t i = 0; i < junk.size(); i += 7)
+		junk[i] = i % 2 == 0 ? '\x01' : '\xfe';
+	EXPECT_EQ(Run({"--headless", "--input", WriteScript("0 down " + junk + "\n")}), 1);
+	const std::string err = m_err.str();
+	const std::string firstLine = err.substr(0, err.find('\n'));
+	EXPECT_EQ(firstLine.rfind("rukkus: " + support::TempPath("input.txt") + ":1: unknown key '", 0), 0u) << firstLine;
+	EXPECT_LE(firstLine.size(), std::string("rukkus: ").size() + eng::cMostMessageChars);
+	EXPECT_TRUE(std::all_of(firstLine.begin(), firstLine.end(), [](char c) { return c >= 0x20 && c < 0x7f; }));
+}
 
 TEST_F(RunnerTest, TheAppAddsOptionsAndHooks)
 {
