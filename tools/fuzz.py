@@ -45,6 +45,8 @@ PART_AXES = re.compile(r"^(root|bodyLower|bodyUpper|head|armLeft|armRight|handLe
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|"
                        r"AddressSanitizer:DEADLYSIGNAL")
 SEVER_SPEED = 600.0
+# The physics puts back a body that goes farther (PhysicsWorld::cMostBodyDistance).
+MOST_DISTANCE = 100000.0
 
 # --- Damaging data -----------------------------------------------------------
 
@@ -122,12 +124,33 @@ def other_value(rng, strings):
                        rng.choice(strings) if strings else "", nested(1, rng.randint(2, MOST_NESTING))])
 
 
+# Fields whose values move the physics: damaged more often than the rest.
+PHYSICAL_KEYS = {"mass", "size", "radius", "height", "center", "anchor", "connectedAnchor", "scale", "position",
+                 "vertices", "drag", "angularDrag", "maxAngularVelocity", "slerpDrive", "positionSpring",
+                 "positionDamper", "maximumForce", "breakForce", "breakTorque", "axis", "secondaryAxis",
+                 "targetRotation", "friction", "bounciness", "connectedBody"}
+# A value the writer replaces by text nested far deeper than it could write.
+DEEP = "@@deep@@"
+DEEP_DEPTHS = [65, 200, 2000, 20000, 200000]
+
+
+def deep_text(rng):
+    """Lists, or objects with children, nested thousands deep: they once overflowed the stack."""
+    depth = rng.choice(DEEP_DEPTHS)
+    if rng.random() < 0.5:
+        return "[" * depth + "1" + "]" * depth
+    return '[{"name": "d", "children": ' * depth + "[]" + "}]" * depth
+
+
 def mutate_structure(rng, document):
     """One change to a parsed document, chosen among its nodes."""
     everything = list(nodes(document))
     strings = [v for _, v in everything if isinstance(v, str)]
-    path, value = rng.choice(everything)
+    physical = [(p, v) for p, v in everything if any(step in PHYSICAL_KEYS for step in p if isinstance(step, str))]
+    path, value = rng.choice(physical if physical and rng.random() < 0.5 else everything)
     kind = rng.randrange(10)
+    if rng.random() < 0.04:
+        return replace_at(document, path, DEEP)
     if isinstance(value, bool) or value is None:
         return replace_at(document, path, other_value(rng, strings))
     if isinstance(value, (int, float)):
@@ -230,7 +253,10 @@ def damage(rng, folder):
         document = json.loads(strip_comments(text))
         for _ in range(changes):
             document = mutate_structure(rng, document)
-        damaged = json.dumps(document).encode()
+        text = json.dumps(document)
+        while '"' + DEEP + '"' in text:
+            text = text.replace('"' + DEEP + '"', deep_text(rng), 1)
+        damaged = text.encode()
         how = "values"
     with open(path, "wb") as f:
         f.write(damaged)
@@ -265,7 +291,7 @@ def random_script(rng, seconds):
 # --- Running a case ------------------------------------------------------------
 
 def read_trace(path):
-    """(rows, positions not finite, hardest contact, bodies put back) of a trace."""
+    """(rows, positions not finite or beyond 100 km, hardest contact, bodies put back) of a trace."""
     rows = bad = 0
     hardest = 0.0
     recovered = 0
@@ -283,10 +309,10 @@ def read_trace(path):
             rows += 1
             for i in axes:
                 try:
-                    finite = math.isfinite(float(cells[i]))
+                    sane = abs(float(cells[i])) <= MOST_DISTANCE
                 except ValueError:
-                    finite = False
-                bad += 0 if finite else 1
+                    sane = False
+                bad += 0 if sane else 1
             if contact >= 0:
                 hardest = max(hardest, float(cells[contact]))
             if put_back >= 0:
@@ -314,7 +340,7 @@ def judge(code, stderr, bad_positions):
     if code not in (0, 1, 2):
         return f"exit {code}"
     if bad_positions:
-        return f"{bad_positions} positions not finite"
+        return f"{bad_positions} positions not finite or beyond 100 km"
     if code != 0:
         messages = [line for line in stderr.splitlines() if line.startswith("rukkus: ")]
         if len(messages) != 1:
@@ -381,7 +407,7 @@ def keep(options, folder, result, command, stderr):
 
 def report_data(results):
     failed = [r for r in results if r["problem"]]
-    ran = [r for r in results if r["exit"] == 0]
+    ran = [r for r in results if r["exit"] == 0 and not r["problem"]]
     refused = [r for r in results if r["exit"] in (1, 2) and not r["problem"]]
     print(f"{len(results)} cases: {len(ran)} ran to the end, {len(refused)} stopped with one message, "
           f"{len(failed)} failed")
