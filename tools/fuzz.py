@@ -15,7 +15,8 @@
       script: keys, buttons and mouse motion at about eight events a second,
       restarts among them. A run passes when it exits 0 with no sanitizer
       report and every position in its trace finite; the table shows each
-      run's hardest contact and how many bodies the physics put back.
+      run's hardest contact, how many bodies the physics put back and how
+      many parts came off (fists never cut; weapons may).
 
 Both run cases side by side (--jobs, default half the processors) on the
 sanitizer build (build-asan/rukkus; --binary chooses another) and keep every
@@ -291,33 +292,44 @@ def random_script(rng, seconds):
 # --- Running a case ------------------------------------------------------------
 
 def read_trace(path):
-    """(rows, positions not finite or beyond 100 km, hardest contact, bodies put back) of a trace."""
-    rows = bad = 0
-    hardest = 0.0
-    recovered = 0
+    """What a trace shows: rows, positions not finite or beyond 100 km, the
+    hardest contact, the bodies put back, and the parts that came off (a part
+    more than 2 m from its hips: the contact that cuts one takes the part's
+    detector with it, so the trace's contact speeds never show it)."""
+    seen = {"rows": 0, "bad": 0, "hardest": 0.0, "recovered": 0, "cut": 0}
     if not os.path.exists(path):
-        return rows, bad, hardest, recovered
+        return seen
+    cut = set()
     with open(path, newline="", errors="replace") as f:
         reader = csv.reader(f)
         header = next(reader, [])
-        axes = [i for i, name in enumerate(header) if PART_AXES.match(name)]
+        axes = {name[:-2]: [] for name in header if PART_AXES.match(name)}
+        for i, name in enumerate(header):
+            if PART_AXES.match(name):
+                axes[name[:-2]].append(i)
+        fighter = header.index("fighter") if "fighter" in header else -1
         contact = header.index("max_contact_speed") if "max_contact_speed" in header else -1
         put_back = header.index("recovered_bodies") if "recovered_bodies" in header else -1
         for cells in reader:
             if len(cells) != len(header):
                 continue
-            rows += 1
-            for i in axes:
-                try:
-                    sane = abs(float(cells[i])) <= MOST_DISTANCE
-                except ValueError:
-                    sane = False
-                bad += 0 if sane else 1
+            seen["rows"] += 1
+            try:
+                points = {part: [float(cells[i]) for i in columns] for part, columns in axes.items()}
+            except ValueError:
+                seen["bad"] += 1
+                continue
+            seen["bad"] += sum(1 for point in points.values() for v in point if not abs(v) <= MOST_DISTANCE)
             if contact >= 0:
-                hardest = max(hardest, float(cells[contact]))
+                seen["hardest"] = max(seen["hardest"], float(cells[contact]))
             if put_back >= 0:
-                recovered = max(recovered, int(cells[put_back]))
-    return rows, bad, hardest, recovered
+                seen["recovered"] = max(seen["recovered"], int(cells[put_back]))
+            hips = points.get("root")
+            for part, point in points.items():
+                if hips and all(math.isfinite(v) for v in point + hips) and math.dist(point, hips) > 2.0:
+                    cut.add((cells[fighter], part))
+    seen["cut"] = len(cut)
+    return seen
 
 
 def run_game(binary, args, folder, timeout):
@@ -360,11 +372,11 @@ def data_case(options, index):
     args = ["--data", data, "--scene", scene, "--seconds", str(options.seconds), "--seed", str(index),
             "--trace", trace]
     command, code, stderr = run_game(options.binary, args, folder, options.timeout)
-    rows, bad, hardest, recovered = read_trace(trace)
-    problem = judge(code, stderr, bad)
+    seen = read_trace(trace)
+    problem = judge(code, stderr, seen["bad"])
     message = next((line for line in stderr.splitlines() if line.startswith("rukkus: ")), "")
     result = {"case": index, "file": damaged, "how": how, "scene": scene, "exit": code, "problem": problem,
-              "message": message, "rows": rows, "recovered": recovered}
+              "message": message, **seen}
     keep(options, folder, result, command, stderr)
     return result
 
@@ -380,10 +392,9 @@ def play_case(options, index):
     args = ["--scene", scene, "--seconds", str(options.seconds), "--seed", str(index), "--input", script,
             "--trace", trace]
     command, code, stderr = run_game(options.binary, args, folder, options.timeout)
-    rows, bad, hardest, recovered = read_trace(trace)
-    problem = judge(code, stderr, bad) or ("" if code == 0 else f"exit {code}")
-    result = {"case": index, "scene": scene, "exit": code, "problem": problem, "rows": rows,
-              "hardest": hardest, "recovered": recovered}
+    seen = read_trace(trace)
+    problem = judge(code, stderr, seen["bad"]) or ("" if code == 0 else f"exit {code}")
+    result = {"case": index, "scene": scene, "exit": code, "problem": problem, **seen}
     keep(options, folder, result, command, stderr)
     return result
 
@@ -426,12 +437,14 @@ def report_data(results):
 
 
 def report_play(results):
-    print(f"{'run':>4} {'scene':8} {'exit':>5} {'rows':>7} {'hardest m/s':>12} {'put back':>9}  problem")
+    print(f"{'run':>4} {'scene':8} {'exit':>5} {'rows':>7} {'hardest m/s':>12} {'put back':>9} {'parts cut':>9}"
+          "  problem")
     for r in results:
         print(f"{r['case']:4d} {r['scene']:8} {str(r['exit']):>5} {r['rows']:7d} {r['hardest']:12.1f} "
-              f"{r['recovered']:9d}  {r['problem'] or '-'}")
-    print(f"hardest contact of all runs: {max(r['hardest'] for r in results):.1f} m/s "
-          f"(fists must stay below the sever speed, {SEVER_SPEED:.0f})")
+              f"{r['recovered']:9d} {r['cut']:9d}  {r['problem'] or '-'}")
+    print(f"hardest contact of all runs: {max(r['hardest'] for r in results):.1f} m/s; parts cut: "
+          f"{sum(r['cut'] for r in results)} (fists never cut: their contacts stay below the sever speed, "
+          f"{SEVER_SPEED:.0f} m/s; weapons may cut)")
 
 
 def main():
