@@ -307,8 +307,4 @@ void RK_Controller::Kneel()
 	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
 }
 
-// Grabbing takes its place in the physics step above and is filled in with
-// the hands' holding.
-void RK_Controller::Grab() {}
-
 } // namespace Rukkus
