@@ -49,7 +49,8 @@ constexpr float cShieldDelaySeconds = 0.4f;
 constexpr float cGuardGloveDegrees = 61.398f;
 
 /// The guard's left arm (in the arm frame of motion/ArmPoses.h) and hand:
-/// the upper arm out and forward, the forearm bent up across the chest.
+/// the upper arm out to the side, 40 degrees below level and a little
+/// forward, the forearm bent up across the chest.
 constexpr eng::Vec3 cGuardArmDegrees{0.0f, 15.0f, 40.0f};
 constexpr eng::Vec3 cGuardHandDegrees{90.0f, 0.0f, 0.0f};
 
