@@ -3,6 +3,7 @@
 #include "body/FighterReading.h"
 #include "body/RK_Dependencies.h"
 #include "control/AttackTrace.h"
+#include "control/GrabTrace.h"
 #include "input/InputTrace.h"
 #include "motion/MovementTrace.h"
 
@@ -12,8 +13,9 @@ namespace Rukkus
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
 	// Columns only ever join at the end, so older readers of the trace keep
-	// their positions: the body, its movement, its attacks, then the inputs.
-	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader() << '\n';
+	// their positions: the body, its movement, its attacks, the inputs, then grabbing.
+	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader()
+	      << GrabTraceHeader() << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -26,6 +28,7 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 		WriteMovementColumns(m_out, *fighter);
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
+		WriteGrabColumns(m_out, *fighter);
 		m_out << '\n';
 	}
 }
