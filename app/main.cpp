@@ -1,6 +1,7 @@
 // The one place that knows both the engine and the game: registers every
 // component type, installs the engine's systems and runs the game.
 
+#include "Autoplay.h"
 #include "FrameTimeReadout.h"
 #include "GameComponents.h"
 #include "GameOptions.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
 	InstallHeadlessAudio(runner);
 	InstallTraceOption(runner);
 	InstallBenchOption(runner);
+	InstallAutoplayOption(runner);
 
 	// Until the menus exist the game opens on the sandbox.
 	std::vector<std::string> args(argv + 1, argv + argc);

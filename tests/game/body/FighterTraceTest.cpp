@@ -1,9 +1,11 @@
 #include "support/CsvTable.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 
 namespace
@@ -42,6 +44,36 @@ TEST(FighterTrace, HeadlessSandboxRunWritesARowPerFighterAndStep)
 	EXPECT_EQ(rows.size(), 3u);
 	for (const auto& [fighter, count] : rows)
 		EXPECT_EQ(count, lastStep) << fighter;
+}
+
+// Fighters a match creates are traced like placed ones, each under its own name.
+TEST(FighterTrace, TheFightersAMatchSpawnsAreTraced)
+{
+	const std::string path = support::TempPath("match-trace.csv");
+	const std::string command = std::string(RK_GAME_BINARY) +
+	                            " --headless --scene \"3. Gameplay\" --seconds 0.5 --prefs " +
+	                            support::TempPath("match-trace-prefs.json") + " --trace " + path;
+	ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+	const support::CsvTable trace = support::ReadCsv(path);
+	std::map<std::string, int> rows;
+	for (const auto& cells : trace.rows)
+	{
+		const std::string& fighter = trace.Cell(cells, "fighter");
+		++rows[fighter];
+		EXPECT_EQ(trace.Cell(cells, "is_player"), fighter == "Player" ? "1" : "0");
+	}
+	ASSERT_GE(rows.size(), 2u);
+	ASSERT_LE(rows.size(), 4u) << "the player and a wave of one to three";
+	EXPECT_EQ(rows.count("Player"), 1u);
+	for (const auto& [fighter, count] : rows)
+	{
+		EXPECT_EQ(count, rows["Player"]) << fighter << " has a row every step";
+		if (fighter != "Player")
+		{
+			EXPECT_TRUE(std::regex_match(fighter, std::regex("(Brawler|Scrapper|Boss) [1-3]"))) << fighter;
+		}
+	}
 }
 
 } // namespace
