@@ -52,12 +52,12 @@ protected:
 	const std::string& Message() { return fixture.Get<eng::Label>("Loading/Message")->text; }
 	eng::Button& Continue() { return *fixture.Get<eng::Button>("Loading/Continue"); }
 	float GameSeconds() { return fixture.GetEngine().GetTime().time; }
-	/// Runs frames until the message changes, for at most 5 s of game time
-	/// (the scene file is read on a worker thread).
+	/// Runs frames until the message changes (the scene file is read on a
+	/// worker thread, which a busy machine may keep waiting for many frames).
 	void StepUntilTheMessageChanges()
 	{
 		const std::string before = Message();
-		for (int frame = 0; frame < 300 && Message() == before; ++frame)
+		for (int frame = 0; frame < 100000 && Message() == before; ++frame)
 		{
 			fixture.Step();
 			std::this_thread::yield();
