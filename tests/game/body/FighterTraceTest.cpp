@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <map>
-#include <regex>
+#include <set>
 #include <string>
 
 namespace
@@ -69,10 +69,13 @@ TEST(FighterTrace, TheFightersAMatchSpawnsAreTraced)
 	for (const auto& [fighter, count] : rows)
 	{
 		EXPECT_EQ(count, rows["Player"]) << fighter << " has a row every step";
-		if (fighter != "Player")
-		{
-			EXPECT_TRUE(std::regex_match(fighter, std::regex("(Brawler|Scrapper|Boss) [1-3]"))) << fighter;
-		}
+		if (fighter == "Player")
+			continue;
+		// A copy of an enemy template, numbered in the order of creation.
+		const size_t space = fighter.find(' ');
+		const std::set<std::string> enemies{"Brawler", "Scrapper", "Boss"};
+		EXPECT_TRUE(space != std::string::npos && enemies.contains(fighter.substr(0, space))) << fighter;
+		EXPECT_TRUE(fighter.substr(space + 1) >= "1" && fighter.substr(space + 1) <= "3") << fighter;
 	}
 }
 

@@ -9,12 +9,31 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 
 namespace
 {
+
+/// The figures of a "match:" line.
+struct MatchLine
+{
+	std::string outcome;
+	double seconds = 0.0;
+	int kills = -1, gold = -1, level = -1;
+};
+
+/// Reads output that must be exactly one "match:" line; false otherwise.
+bool ReadMatchLine(const std::string& output, MatchLine& out)
+{
+	char outcome[16] = {};
+	int consumed = 0;
+	if (std::sscanf(output.c_str(), "match: %15s after %lf s, kills %d, gold %d, level %d\n%n", outcome, &out.seconds,
+	                &out.kills, &out.gold, &out.level, &consumed) != 5)
+		return false;
+	out.outcome = outcome;
+	return static_cast<size_t>(consumed) == output.size() && output.back() == '\n';
+}
 
 struct GameRun
 {
@@ -63,32 +82,33 @@ TEST(Autoplay, AWonMatchEndsTheRunWithItsLineAndSavesGoldAndLevel)
 {
 	const std::string prefs = support::TempPath("autoplay-won.json");
 	std::remove(prefs.c_str());
+	const std::string data = DataWithDoomedEnemies("autoplay-data");
 	const GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 300 --seed 4 --prefs " + prefs +
-	                           " --data " + DataWithDoomedEnemies("autoplay-data"));
+	                           " --data " + data);
+	std::filesystem::remove_all(data);
 	ASSERT_EQ(run.exitCode, 0) << run.output;
-	std::smatch line;
-	ASSERT_TRUE(std::regex_match(
-	    run.output, line, std::regex(R"(match: won after ([0-9.]+) s, kills ([1-3]), gold ([0-9]+), level 2\n)")))
-	    << run.output;
-	EXPECT_LT(std::stod(line[1]), 1.0) << "the run ends as soon as the match is won";
-	const int kills = std::stoi(line[2]);
-	const int gold = std::stoi(line[3]);
-	EXPECT_GE(gold, 40 * kills);
-	EXPECT_LE(gold, 100 * kills);
+	MatchLine line;
+	ASSERT_TRUE(ReadMatchLine(run.output, line)) << run.output;
+	EXPECT_EQ(line.outcome, "won");
+	EXPECT_LT(line.seconds, 1.0) << "the run ends as soon as the match is won";
+	EXPECT_GE(line.kills, 1);
+	EXPECT_LE(line.kills, 3);
+	EXPECT_GE(line.gold, 40 * line.kills);
+	EXPECT_LE(line.gold, 100 * line.kills);
+	EXPECT_EQ(line.level, 2);
 
 	eng::PreferencesStore saved(prefs);
-	EXPECT_EQ(saved.GetInt("OWNEDMONEYKEY"), 3000 + gold);
+	EXPECT_EQ(saved.GetInt("OWNEDMONEYKEY"), 3000 + line.gold);
 	EXPECT_EQ(saved.GetInt("CURRENTLEVELKEY"), 2);
 }
 
 TEST(Autoplay, AMatchStillGoingWhenTheTimeRunsOutIsUnfinished)
 {
 	const std::string prefs = support::TempPath("autoplay-unfinished.json");
+	std::remove(prefs.c_str());
 	const GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 2 --prefs " + prefs);
 	EXPECT_EQ(run.exitCode, 0) << run.output;
-	EXPECT_TRUE(
-	    std::regex_match(run.output, std::regex(R"(match: unfinished after 2\.0 s, kills 0, gold 0, level 1\n)")))
-	    << run.output;
+	EXPECT_EQ(run.output, "match: unfinished after 2.0 s, kills 0, gold 0, level 1\n");
 }
 
 TEST(Autoplay, ASceneWithoutAMatchIsRefused)
