@@ -52,8 +52,7 @@ private:
 /// How a windowed run ends.
 struct WindowedRunOptions
 {
-	/// Stop after this many unscaled seconds, as a headless run does, so that a
-	/// paused or slowed game still ends (below 0: run until the window closes).
+	/// Stop after this much game time (below 0: run until the window closes).
 	float seconds = -1.0f;
 	/// Written at the end when not empty.
 	std::string screenshotPath;

@@ -113,7 +113,7 @@ int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOpt
 			keepGoing = step(dt);
 		else
 			engine.RunFrame(dt);
-		const bool timeUp = options.seconds >= 0.0f && engine.GetTime().unscaledTime >= options.seconds - 1e-4f;
+		const bool timeUp = options.seconds >= 0.0f && engine.GetTime().time >= options.seconds - 1e-4f;
 		const bool done = !keepGoing || timeUp;
 		if (timeUp && !options.screenshotPath.empty())
 		{
