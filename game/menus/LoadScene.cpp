@@ -52,6 +52,9 @@ void LoadScene::LoadNow()
 
 void LoadScene::LoadThroughPanel(std::string_view name)
 {
+	if (m_loading)
+		return;
+	m_loading = true;
 	sceneName = std::string(name);
 	if (eng::Panel* panel = loadingPanel.Get())
 		panel->Show(true);
@@ -104,6 +107,7 @@ void LoadScene::OfferClick(std::string message, void (LoadScene::*onClick)())
 
 void LoadScene::Back()
 {
+	m_loading = false;
 	if (eng::Panel* panel = loadingPanel.Get())
 		panel->Show(false);
 	if (eng::Button* button = btnPlay.Get())

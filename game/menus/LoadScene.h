@@ -58,6 +58,8 @@ private:
 	void OfferClick(std::string message, void (LoadScene::*onClick)());
 	/// Hides the panel again after a scene turned out to be missing.
 	void Back();
+	/// The panel is up: a second request (a double click) changes nothing.
+	bool m_loading = false;
 	bool m_offered = false;
 };
 

@@ -75,6 +75,7 @@ TEST_F(LeavingTheMatch, ThePausedGameRunsAgainAndTheMenuStartsOnAClick)
 	fixture.GetEngine().GetTime().timeScale = 0.0f;
 	const float start = GameSeconds();
 	Rukkus::GameManager::GetInstance()->MainMenuScene();
+	Rukkus::GameManager::GetInstance()->MainMenuScene(); // a double click changes nothing
 	EXPECT_TRUE(Panel().IsShown()) << "at once";
 	EXPECT_FALSE(Continue().enabled);
 	EXPECT_EQ(fixture.GetEngine().GetTime().timeScale, 1.0f);
