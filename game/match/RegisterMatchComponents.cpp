@@ -89,6 +89,8 @@ void RegisterMatchComponents(eng::ComponentRegistry& registry)
 	                            [](G& match, const eng::UiValue&) { match.RestartScene(); });
 	eng::UiActions::Register<G>("GameManager.MainMenuScene",
 	                            [](G& match, const eng::UiValue&) { match.MainMenuScene(); });
+	// Another wave, whenever a control of the scene asks for one.
+	eng::UiActions::Register<S>("RK_EnemySpawner.Spawn", [](S& spawner, const eng::UiValue&) { spawner.Spawn(); });
 }
 
 } // namespace Rukkus

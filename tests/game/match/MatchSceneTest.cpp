@@ -24,6 +24,7 @@
 #include "eng/SceneList.h"
 #include "eng/SceneManager.h"
 #include "eng/SoundEmitter.h"
+#include "eng/UiActions.h"
 #include "eng/UiControls.h"
 #include "eng/UiPanel.h"
 #include "game/body/FighterWorld.h"
@@ -126,6 +127,23 @@ TEST_F(MatchScene, FightersAreCreatedWithTheirSceneObjectsAndEnemiesWithBars)
 	}
 }
 
+// Every button of the match screens (win, pause, death, no-ads) calls an
+// operation that exists, on an object that exists.
+TEST_F(MatchScene, EveryButtonIsBoundToAnOperation)
+{
+	Start();
+	int bindings = 0;
+	for (const eng::Button* button : world.GetScene().FindComponents<eng::Button>(true))
+		for (const eng::UiBinding& binding : button->onClickBindings)
+		{
+			SCOPED_TRACE(button->GetSceneObject().GetPath());
+			EXPECT_TRUE(eng::UiActions::IsRegistered(binding.action)) << binding.action;
+			EXPECT_NE(binding.target.Get(), nullptr);
+			++bindings;
+		}
+	EXPECT_GE(bindings, 9);
+}
+
 // A beheading is a kill like any other: the last enemy's head cut off opens
 // the win screen with the summed gold, paid once, and saves the next level.
 TEST_F(MatchScene, BeheadingTheLastEnemyWinsThePaidGold)
@@ -207,12 +225,17 @@ TEST_F(MatchScene, RestartingFromThePauseScreenStartsAFreshMatch)
 	EXPECT_TRUE(Player().state->isAlive);
 }
 
+// A control of the scene may ask for another wave, as a button bound to the
+// spawner does.
 TEST_F(MatchScene, ASecondWaveRegistersLikeTheFirst)
 {
 	Start();
 	const int wave = Spawner().totalEnemy;
 	world.Steps(50);
-	Spawner().Spawn();
+	eng::UiBinding button;
+	button.target = &Spawner().GetSceneObject();
+	button.action = "RK_EnemySpawner.Spawn";
+	ASSERT_TRUE(eng::UiActions::Invoke(button, {}));
 	world.Steps(2);
 	EXPECT_EQ(static_cast<int>(Enemies().size()), 2 * wave);
 	EXPECT_EQ(static_cast<int>(Registry().m_enemyList->size()), 2 * wave);
