@@ -60,7 +60,7 @@ void RK_Controller::OnStart()
 	RecordRootFrame();
 	if (enemyManager == nullptr)
 		enemyManager = EnemyManager::GetInstance();
-	if (dependencies != nullptr && dependencies->inputs != nullptr && dependencies->inputs->simpleAI)
+	if (HuntsThePlayer())
 		TrackThePlayer();
 	randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
 	SetupHeadTrack();

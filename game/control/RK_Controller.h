@@ -150,7 +150,7 @@ public:
 	bool IsGrabbingRight() const { return grabbingRight; }
 
 	/// Takes the enemy registry's list as the candidates: the player list for an
-	/// AI fighter, the enemy list for the player's.
+	/// AI fighter, the enemy list for the player's (also when the AI plays it).
 	void UpdateHeadTrackTarget();
 
 	void OnStart() override;
@@ -171,6 +171,9 @@ private:
 	void SetupHeadTrack();
 	/// The player's target point joins an AI fighter's candidates.
 	void TrackThePlayer();
+	/// An AI fighter hunts the player's fighter; the player's own fighter
+	/// hunts the enemies, even when the AI plays it (a self-playing match).
+	bool HuntsThePlayer() const;
 	void HeadTracking();
 	/// The nearest live candidate to the head; none when there is none.
 	eng::SceneObject* NearestCandidate(eng::Vec3 head) const;
