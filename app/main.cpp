@@ -2,6 +2,7 @@
 // component type, installs the engine's systems and runs the game.
 
 #include "AdsOptions.h"
+#include "Autoplay.h"
 #include "FrameTimeReadout.h"
 #include "GameComponents.h"
 #include "GameOptions.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
 	InstallHeadlessAudio(runner);
 	InstallTraceOption(runner);
 	InstallBenchOption(runner);
+	InstallAutoplayOption(runner);
 
 	// Until the menus exist the game opens on the sandbox.
 	std::vector<std::string> args(argv + 1, argv + argc);

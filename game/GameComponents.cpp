@@ -11,6 +11,7 @@
 #include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
 #include "match/RegisterMatchComponents.h"
+#include "menus/RegisterMenuComponents.h"
 #include "motion/RK_Procedural.h"
 #include "motion/RegisterMotionComponents.h"
 #include "profile/RegisterProfileComponents.h"
@@ -130,6 +131,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterCameraComponents(registry);
 	RegisterProfileComponents(registry);
 	RegisterMatchComponents(registry);
+	RegisterMenuComponents(registry);
 	RegisterPropsComponents(registry);
 	RegisterEffectsComponents(registry);
 }

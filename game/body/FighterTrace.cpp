@@ -3,6 +3,7 @@
 #include "body/FighterReading.h"
 #include "body/RK_Dependencies.h"
 #include "control/AttackTrace.h"
+#include "control/GrabTrace.h"
 #include "input/InputTrace.h"
 #include "motion/MovementTrace.h"
 
@@ -14,9 +15,10 @@ namespace Rukkus
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
 	// Columns only ever join at the end, so older readers of the trace keep
-	// their positions: the body, its movement, its attacks, then the inputs.
+	// their positions: the body, its movement, its attacks, the inputs,
+	// grabbing, then the bodies put back.
 	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader()
-	      << ",recovered_bodies\n";
+	      << GrabTraceHeader() << ",recovered_bodies\n";
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -32,6 +34,7 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 		WriteMovementColumns(m_out, *fighter);
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
+		WriteGrabColumns(m_out, *fighter);
 		m_out << ',' << recovered << '\n';
 	}
 }

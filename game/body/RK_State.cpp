@@ -230,6 +230,12 @@ void RK_State::RagdollMode()
 	}
 }
 
+void RK_State::Die()
+{
+	isAlive = false;
+	RagdollMode();
+}
+
 void RK_State::DeathToStars()
 {
 	if (knockedOutStars)

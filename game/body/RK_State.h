@@ -84,6 +84,10 @@ public:
 	void KnockedOut();
 	/// Makes the fighter limp (also used on death, after isAlive is cleared).
 	void RagdollMode();
+	/// The fighter dies: isAlive is cleared for good and the body goes limp.
+	/// The one place that ends a life, whether health ran out or a vital part
+	/// was cut off.
+	void Die();
 	/// Records the hips' standing spring as the target of every ramp.
 	void SpringSetup();
 

@@ -18,6 +18,8 @@
 #include "eng/RigidBody.h"
 #include "eng/SceneObject.h"
 
+#include <cmath>
+
 namespace Rukkus
 {
 
@@ -25,6 +27,22 @@ namespace
 {
 
 eng::Vec3 Flattened(eng::Vec3 v) { return {v.x, 0.0f, v.z}; }
+
+/// The horizontal vector `from` turned toward `to` about the world's up axis
+/// by the fraction t of the angle between them, its length eased by t too.
+/// A plain slerp turns two opposite vectors about any axis square to them:
+/// walking right and then left would swing the smoothed direction through
+/// straight up, and the push along it would throw the fighter into the sky.
+eng::Vec3 TurnedToward(eng::Vec3 from, eng::Vec3 to, float t)
+{
+	t = eng::Clamp01(t);
+	if (from.IsZero() || to.IsZero())
+		return eng::Lerp(from, to, t);
+	// Signed angle from `from` to `to` about +y (a turn about +y takes +x toward -z).
+	const float angle = std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z);
+	const eng::Vec3 turned = eng::Quat::AngleAxis(angle * t * eng::cRadToDeg, eng::Vec3::Up()) * from.Normalized();
+	return turned * eng::Lerp(from.Length(), to.Length(), t);
+}
 
 /// The vector clipped to a horizontal length of at most limit.
 eng::Vec3 Clipped(eng::Vec3 v, float limit)
@@ -42,7 +60,7 @@ void RK_Controller::OnStart()
 	RecordRootFrame();
 	if (enemyManager == nullptr)
 		enemyManager = EnemyManager::GetInstance();
-	if (dependencies != nullptr && dependencies->inputs != nullptr && dependencies->inputs->simpleAI)
+	if (HuntsThePlayer())
 		TrackThePlayer();
 	randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
 	SetupHeadTrack();
@@ -107,10 +125,10 @@ void RK_Controller::Direction()
 	if (moveDir.IsZero())
 	{
 		if (dependencies->state->Grounded())
-			moveDirAcceleration = eng::Slerp(moveDirAcceleration, eng::Vec3{}, deccelerationSmoothness * dt);
+			moveDirAcceleration = TurnedToward(moveDirAcceleration, eng::Vec3{}, deccelerationSmoothness * dt);
 	}
 	else
-		moveDirAcceleration = eng::Slerp(moveDirAcceleration, moveDir, accelerationSmoothness * dt);
+		moveDirAcceleration = TurnedToward(moveDirAcceleration, moveDir, accelerationSmoothness * dt);
 }
 
 void RK_Controller::Move()
@@ -306,9 +324,5 @@ void RK_Controller::Kneel()
 	JointPose::Ease(player.legRightJoint.Get(), leg, 8.0f, dt);
 	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
 }
-
-// Grabbing takes its place in the physics step above and is filled in with
-// the hands' holding.
-void RK_Controller::Grab() {}
 
 } // namespace Rukkus

@@ -7,6 +7,7 @@
 #include "eng/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace eng
@@ -110,8 +111,10 @@ public:
 	bool enableGrab = true;
 	/// Lift strength while holding a fighter, default 0.25.
 	float grabForce = 0.25f;
+	/// The hands' contact detectors, which also keep the hold joints.
 	eng::Ref<RK_GrabDetector> grabDetectLeft;
 	eng::Ref<RK_GrabDetector> grabDetectRight;
+	/// Unused; kept for scene data that names them.
 	eng::Ref<eng::ConfigurableJoint> grabLeft;
 	eng::Ref<eng::ConfigurableJoint> grabRight;
 
@@ -142,9 +145,12 @@ public:
 	float GetKickRightRamp() const { return kickRightRamp; }
 	/// Wind-up pose of the next right punch, 0 to 2; drawn again at every release.
 	int32_t GetRandomizeAtk() const { return randomizeAtk; }
+	/// That hand holds something.
+	bool IsGrabbingLeft() const { return grabbingLeft; }
+	bool IsGrabbingRight() const { return grabbingRight; }
 
 	/// Takes the enemy registry's list as the candidates: the player list for an
-	/// AI fighter, the enemy list for the player's.
+	/// AI fighter, the enemy list for the player's (also when the AI plays it).
 	void UpdateHeadTrackTarget();
 
 	void OnStart() override;
@@ -165,6 +171,9 @@ private:
 	void SetupHeadTrack();
 	/// The player's target point joins an AI fighter's candidates.
 	void TrackThePlayer();
+	/// An AI fighter hunts the player's fighter; the player's own fighter
+	/// hunts the enemies, even when the AI plays it (a self-playing match).
+	bool HuntsThePlayer() const;
 	void HeadTracking();
 	/// The nearest live candidate to the head; none when there is none.
 	eng::SceneObject* NearestCandidate(eng::Vec3 head) const;
@@ -184,7 +193,17 @@ private:
 	void ResetKickRight();
 	/// Raises the shield a moment after a guard starts.
 	eng::Sequence StartActivateShield();
+	/// Both hands' holds, then the mark of a fighter held in both.
 	void Grab();
+	/// One hand's hold for this step: form, lift, release and drop.
+	/// `grounded` probes the ground the first time it is asked.
+	void GrabWith(bool left, const std::function<bool()>& grounded);
+	/// A new hold joint on the detector's hand, on the body it touched.
+	eng::ConfigurableJoint& TakeHold(RK_GrabDetector& detector) const;
+	/// Marks the fighter as picked up and lets its hips go limp.
+	void Pick(RK_Dependencies& fighter) const;
+	/// One step's lift of a held fighter, against this fighter's feet.
+	void Lift(eng::RigidBody& heldPart, const std::vector<eng::Ref<eng::RigidBody>>& heldBodies) const;
 
 	/// Sets the facing and eases the root joint toward it.
 	void TurnToward(eng::Quat facing);
@@ -210,6 +229,9 @@ private:
 	eng::Ref<eng::RigidBody> otherPlayerPartGrabRight;
 	std::vector<eng::Ref<eng::RigidBody>> grabLeftOtherPlayerPhysics;
 	std::vector<eng::Ref<eng::RigidBody>> grabRightOtherPlayerPhysics;
+	/// The fighter each hand took hold of, whose mark its drop clears.
+	eng::Ref<RK_Dependencies> heldFighterLeft;
+	eng::Ref<RK_Dependencies> heldFighterRight;
 	float punchRightRamp = 0.0f;
 	float punchLeftRamp = 0.0f;
 	float kickRightRamp = 0.0f;

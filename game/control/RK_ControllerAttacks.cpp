@@ -8,6 +8,7 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "control/GloveTwister.h"
+#include "control/PunchWindUps.h"
 #include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
 #include "core/StepSeconds.h"
@@ -25,7 +26,6 @@
 #include "eng/SceneObject.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace Rukkus
@@ -48,22 +48,11 @@ constexpr float cShieldDelaySeconds = 0.4f;
 /// Turn of the glove about its forward axis while guarding, degrees.
 constexpr float cGuardGloveDegrees = 61.398f;
 
-/// The three wind-up poses of the right arm and hand, picked by randomizeAtk.
-struct WindUp
-{
-	eng::Quat arm;
-	eng::Quat hand;
-};
-
-const std::array<WindUp, 3>& RightWindUps()
-{
-	static const std::array<WindUp, 3> poses = {
-	    WindUp{eng::Quat::Euler(-120.0f, 15.0f, 120.0f), eng::Quat::Euler(120.0f, -80.0f, -90.0f)},
-	    WindUp{eng::Quat::Euler(30.0f, 15.0f, 0.0f), eng::Quat::Euler(51.0f, 0.0f, 0.0f)},
-	    WindUp{eng::Quat::Euler(80.0f, -120.0f, -120.0f), eng::Quat::Euler(120.0f, 0.0f, 0.0f)},
-	};
-	return poses;
-}
+/// The guard's left arm (in the arm frame of motion/ArmPoses.h) and hand:
+/// the upper arm out to the side, 40 degrees below level and a little
+/// forward, the forearm bent up across the chest.
+constexpr eng::Vec3 cGuardArmDegrees{0.0f, 15.0f, 40.0f};
+constexpr eng::Vec3 cGuardHandDegrees{90.0f, 0.0f, 0.0f};
 
 /// One held step of a charge toward its goal.
 float Charged(float ramp, float goal)
@@ -135,8 +124,8 @@ void RK_Controller::Punch()
 			StartSequence(StartActivateShield());
 		}
 		Ease(player.bodyUpperJoint, eng::Quat::Euler(0.0f, 30.0f, 0.0f), 20.0f);
-		Ease(player.armLeftJoint, eng::Quat::Euler(15.0f, 0.0f, 50.0f), 15.0f);
-		Ease(player.handLeftJoint, eng::Quat::Euler(90.0f, 0.0f, 0.0f), 15.0f);
+		Ease(player.armLeftJoint, eng::Quat::Euler(cGuardArmDegrees), 15.0f);
+		Ease(player.handLeftJoint, eng::Quat::Euler(cGuardHandDegrees), 15.0f);
 	}
 
 	// Guard released: the arm drops limp; the guard throws nothing.
@@ -168,9 +157,9 @@ void RK_Controller::Punch()
 		const float attackForce = right != nullptr ? right->attackForce : punchForce;
 		punchRightRamp = Charged(punchRightRamp, attackForce * 100.0f);
 		Ease(player.bodyUpperJoint, eng::Quat::Euler(0.0f, -30.0f, 0.0f), 20.0f);
-		const WindUp& pose = RightWindUps()[static_cast<size_t>(std::clamp(randomizeAtk, 0, 2))];
-		Ease(player.armRightJoint, pose.arm, 15.0f);
-		Ease(player.handRightJoint, pose.hand, 15.0f);
+		const PunchWindUp& pose = cRightWindUps[static_cast<size_t>(std::clamp(randomizeAtk, 0, 2))];
+		Ease(player.armRightJoint, eng::Quat::Euler(pose.armDegrees), 15.0f);
+		Ease(player.handRightJoint, eng::Quat::Euler(pose.handDegrees), 15.0f);
 	}
 
 	// Right punch released: the arm goes limp and the strike body is thrown

@@ -52,12 +52,19 @@ void RK_Controller::TrackThePlayer()
 		headTrackContainer->push_back(health->targetPos);
 }
 
+bool RK_Controller::HuntsThePlayer() const
+{
+	const bool drivenByAI =
+	    dependencies != nullptr && dependencies->inputs != nullptr && dependencies->inputs->simpleAI;
+	return drivenByAI && GetSceneObject().tag != "Player";
+}
+
 void RK_Controller::UpdateHeadTrackTarget()
 {
 	EnemyManager* registry = EnemyManager::GetInstance();
 	if (registry == nullptr || dependencies == nullptr || dependencies->inputs == nullptr)
 		return;
-	headTrackContainer = dependencies->inputs->simpleAI ? registry->m_playerList : registry->m_enemyList;
+	headTrackContainer = HuntsThePlayer() ? registry->m_playerList : registry->m_enemyList;
 }
 
 eng::SceneObject* RK_Controller::NearestCandidate(eng::Vec3 head) const

@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "control/RK_Controller.h"
+#include "control/RK_GrabDetector.h"
 
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
@@ -40,6 +41,8 @@ void RegisterControlComponents(eng::ComponentRegistry& registry)
 	    .Field("reachSensitivity", &C::reachSensitivity)
 	    .Field("enableGrab", &C::enableGrab)
 	    .Field("grabForce", &C::grabForce)
+	    .Field("grabDetectLeft", &C::grabDetectLeft)
+	    .Field("grabDetectRight", &C::grabDetectRight)
 	    .Field("grabLeft", &C::grabLeft)
 	    .Field("grabRight", &C::grabRight)
 	    .Field("enablePunch", &C::enablePunch)
@@ -49,6 +52,8 @@ void RegisterControlComponents(eng::ComponentRegistry& registry)
 	    .Field("supportForce", &C::supportForce)
 	    .Field("leftShoe", &C::leftShoe)
 	    .Field("rightShoe", &C::rightShoe);
+
+	RK_GrabDetector::Register(registry);
 }
 
 } // namespace Rukkus

@@ -88,10 +88,7 @@ void RK_Dismemberment::Sever(const Cut& cut)
 	RK_Player& player = *hub->player;
 	RK_State* state = hub->state.Get();
 	if (cut.kills && state != nullptr)
-	{
-		state->isAlive = false;
-		state->RagdollMode();
-	}
+		state->Die();
 	const EBodyPart first = cut.parts.front();
 	if (eng::RigidBody* body = player.Physics(first))
 		if (RK_ImpactDetect* detector = body->GetSceneObject().GetComponent<RK_ImpactDetect>())
@@ -141,10 +138,7 @@ void RK_Dismemberment::OnLateUpdate()
 	const bool feet = IsCutOff(B::FootLeft) && IsCutOff(B::FootRight);
 	RK_State* state = hub->state.Get();
 	if (((legs && arms) || (legs && hands) || (feet && hands)) && state != nullptr && state->isAlive)
-	{
-		state->isAlive = false;
-		state->RagdollMode();
-	}
+		state->Die();
 }
 
 } // namespace Rukkus

@@ -37,14 +37,16 @@ void RK_Health::SetDamage(float val)
 
 void RK_Health::OnLateUpdate()
 {
-	if (playerHealth > 0.0f)
-		return;
-	if (RK_State* state = dependencies != nullptr ? dependencies->state.Get() : nullptr)
-	{
-		state->isAlive = false;
-		state->RagdollMode();
-	}
-	if (!isEnemy)
+	RK_State* state = dependencies != nullptr ? dependencies->state.Get() : nullptr;
+	const bool healthUsedUp = playerHealth <= 0.0f;
+	// Repeats every frame while health stays used up, so nothing revives it.
+	if (healthUsedUp && state != nullptr)
+		state->Die();
+	// Every death of an enemy is a kill, also one with health left (a cut
+	// head or trunk, too many limbs lost): it leaves the registry and pays
+	// once, and a later blow to the body pays nothing more.
+	const bool dead = healthUsedUp || (state != nullptr && !state->isAlive);
+	if (!dead || !isEnemy)
 		return;
 	isEnemy = false;
 	if (EnemyManager* registry = EnemyManager::GetInstance(); registry != nullptr && targetPos != nullptr)

@@ -35,7 +35,8 @@ public:
 	eng::Ref<eng::HealthBar> healtBar;
 
 	void OnStart() override;
-	/// Death, once health is used up; after every other per-frame update.
+	/// Death once health is used up, and an enemy's kill whatever it died
+	/// of; after every other per-frame update.
 	void OnLateUpdate() override;
 
 	/// Lowers health by val, or by val less a fifth (truncated to whole

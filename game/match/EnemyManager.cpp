@@ -34,6 +34,7 @@ void EnemyManager::UnregisterEnemy(eng::SceneObject& enemy)
 	if (found != enemies.end())
 		enemies.erase(found);
 	RefreshPlayerTracking();
+	++kills;
 	// Every kill pays, even of a fighter that was not registered, and the
 	// last one wins the match.
 	if (GameManager* match = GameManager::GetInstance())

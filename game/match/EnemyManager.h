@@ -3,6 +3,8 @@
 #include "core/Singleton.h"
 #include "core/TargetList.h"
 
+#include <cstdint>
+
 namespace Rukkus
 {
 
@@ -22,6 +24,8 @@ public:
 	SharedTargetList m_playerList = std::make_shared<TargetList>();
 	/// The player's fighter; scene data may name it, else SetPlayerNow finds it.
 	eng::Ref<RK_Dependencies> player;
+	/// Kills paid so far in this match.
+	int32_t kills = 0;
 
 	void OnCreate() override {}
 

@@ -2,12 +2,17 @@
 
 #include "core/SaturatingAdd.h"
 #include "effects/RK_Sound.h"
+#include "menus/AdsShowManager.h"
+#include "menus/LoadScene.h"
+#include "menus/SceneNames.h"
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/Engine.h"
 #include "eng/Pause.h"
 #include "eng/Scene.h"
+#include "eng/SceneManager.h"
 #include "eng/SoundEmitter.h"
+#include "eng/UiAnimator.h"
 #include "eng/UiControls.h"
 #include "eng/UiPanel.h"
 
@@ -29,6 +34,8 @@ void ShowPanel(const eng::Ref<eng::Panel>& panel, bool show)
 
 void GameManager::OnCreate()
 {
+	if (loadScene == nullptr)
+		loadScene = GetComponent<LoadScene>();
 	level = Profile().GetCurrentLevel();
 	if (eng::Label* label = txtLevel.Get())
 		label->text = "Level " + std::to_string(level);
@@ -72,11 +79,52 @@ void GameManager::ShowRewardinWin()
 		label->text = std::to_string(score);
 }
 
+void GameManager::CheckRewarded()
+{
+	PlaySfx();
+	if (eng::Button* button = rewardButton.Get())
+		button->GetSceneObject().SetActive(false);
+	if (AdsShowManager* ads = GetComponent<AdsShowManager>())
+		ads->ShowRewarded();
+}
+
+void GameManager::ShowReward()
+{
+	eng::Label* label = txtGotGold.Get();
+	if (label != nullptr)
+	{
+		if (eng::UiAnimator* animator = label->GetComponent<eng::UiAnimator>())
+			animator->Play("Scored");
+		label->text = std::to_string(score * 2);
+	}
+	// The first half of the doubled gold was paid kill by kill.
+	CharacterStatsManager& profile = Profile();
+	profile.SetOwnedMoney(profile.GetOwnedMoney() + score);
+}
+
+void GameManager::ShowFailed(bool val) { ShowPanel(noAdsCanvas, val); }
+
 void GameManager::OpenPause(bool val)
 {
 	PlaySfx();
 	ShowPanel(pauseCanvas, val);
 	eng::Pause::SetPaused(GetScene().GetEngine(), val);
+}
+
+void GameManager::RestartScene()
+{
+	PlaySfx();
+	eng::Pause::SetPaused(GetScene().GetEngine(), false);
+	if (eng::SceneManager::HasCurrent())
+		eng::SceneManager::Current().LoadScene(cGameplayScene);
+}
+
+void GameManager::MainMenuScene()
+{
+	PlaySfx();
+	eng::Pause::SetPaused(GetScene().GetEngine(), false);
+	if (LoadScene* loader = loadScene.Get())
+		loader->LoadSceneMatchToMainMenu(false);
 }
 
 void GameManager::PlaySfx()

@@ -9,6 +9,7 @@
 
 namespace eng
 {
+class Button;
 class Label;
 class Panel;
 class SoundEmitter;
@@ -18,17 +19,26 @@ namespace Rukkus
 {
 
 class CharacterStatsManager;
+class LoadScene;
 
 /// The match state: kills turn into score and saved gold, the last kill opens
-/// the win screen and advances the saved level, and the pause screen stops
-/// time. Unlike other singletons it does not remove a second instance: the
-/// instance is whichever the first GetInstance finds.
+/// the win screen and advances the saved level, a rewarded video on the win
+/// screen pays the match's gold once more, the pause screen stops time, and
+/// the match is left by restarting it or for the menu. Unlike other
+/// singletons it does not remove a second instance: the instance is
+/// whichever the first GetInstance finds.
 class GameManager : public Singleton<GameManager>
 {
 public:
 	/// The saved profile; the shared one unless scene data names one.
 	eng::Ref<CharacterStatsManager> characterStatsManager;
+	/// The win screen's offer of the rewarded video; hidden once pressed.
+	eng::Ref<eng::Button> rewardButton;
+	/// Changes scenes; the one on this object unless scene data names one.
+	eng::Ref<LoadScene> loadScene;
 	eng::Ref<eng::Panel> pauseCanvas;
+	/// Shown when the rewarded video was not watched to the end.
+	eng::Ref<eng::Panel> noAdsCanvas;
 	eng::Ref<eng::Panel> winCanvas;
 	/// The win screen's gold of the match.
 	eng::Ref<eng::Label> txtGotGold;
@@ -42,7 +52,7 @@ public:
 	/// Level number of this match, read from the profile at creation.
 	int32_t level = 0;
 
-	/// Takes the profile, reads the level and shows it.
+	/// Takes the profile and the scene changer, reads the level and shows it.
 	void OnCreate() override;
 
 	/// Adds a kill reward to the score and, at once, to the saved gold.
@@ -53,8 +63,20 @@ public:
 	/// shows the match's gold.
 	void OpenWin(bool val);
 	void ShowRewardinWin();
+	/// The reward button's action: hides the button for the rest of the
+	/// match and asks for a rewarded video.
+	void CheckRewarded();
+	/// The rewarded video was watched to the end: the gold shown doubles and
+	/// the match's gold is paid a second time.
+	void ShowReward();
+	/// Shows or hides the notice that the video was not watched to the end.
+	void ShowFailed(bool val);
 	/// Shows or hides the pause screen and stops or restarts time.
 	void OpenPause(bool val);
+	/// Time runs again and the match starts anew at once.
+	void RestartScene();
+	/// Time runs again and the menu loads through the loading panel.
+	void MainMenuScene();
 	/// One of the clips at random, as a one-shot.
 	void PlaySfx();
 

@@ -6,6 +6,7 @@
 #include "control/RK_Controller.h"
 #include "core/StepSeconds.h"
 #include "input/RK_Inputs.h"
+#include "motion/ArmPoses.h"
 #include "motion/JointPose.h"
 #include "motion/Shooting.h"
 
@@ -354,7 +355,7 @@ void RK_Procedural::ArmsForRun(bool left)
 		hand->slerpDrive = p.armsPoseJointDrive;
 	}
 	const float dt = StepSeconds();
-	Ease(arm.Get(), Quat::Euler(-60.0f, 0, 0), 8.0f, dt);
+	Ease(arm.Get(), ArmPoses::ForSide(ArmPoses::cRun, left), 8.0f, dt);
 	Ease(hand.Get(), Quat::Identity(), 5.0f, dt);
 }
 
@@ -372,12 +373,12 @@ void RK_Procedural::Jumping()
 	{
 		if (!ShootingLeft(*dependencies))
 		{
-			Ease(p.armLeftJoint.Get(), Quat::Euler(-60.0f, 0, 15.0f), 10.0f, dt);
+			Ease(p.armLeftJoint.Get(), ArmPoses::ForSide(ArmPoses::cJumpTuck, true), 10.0f, dt);
 			Ease(p.handLeftJoint.Get(), Quat::Euler(60.0f, 0, 0), 8.0f, dt);
 		}
 		if (!ShootingRight(*dependencies))
 		{
-			Ease(p.armRightJoint.Get(), Quat::Euler(-60.0f, 0, -15.0f), 10.0f, dt);
+			Ease(p.armRightJoint.Get(), ArmPoses::ForSide(ArmPoses::cJumpTuck, false), 10.0f, dt);
 			Ease(p.handRightJoint.Get(), Quat::Euler(60.0f, 0, 0), 8.0f, dt);
 		}
 	}

@@ -17,6 +17,10 @@
 // folder); its own name, tag, layer, active flag and transform replace the
 // template's, "overrides" sets fields of the copy's objects by their path from
 // the copy's top ("" is the top), and "components" and "children" add to it.
+// An override may also add to an object deep in the copy:
+//     "overrides": {"Player_Container/Head": {"children": [{"name": "Helmet", ...}],
+//                                             "components": [...]}}
+// A template file may itself be a copy of another template with overrides.
 //
 // Limits, each a one-line error past it: an object's position is at most
 // cMostPosition from its parent along each axis and its scale from

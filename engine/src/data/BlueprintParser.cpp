@@ -153,23 +153,20 @@ private:
 		}
 		if (!Header(json, index))
 			return false;
+		for (const char* key : {"components", "children"})
+			if (const auto added = json.find(key); added != json.end() && !Add(index, key, *added))
+				return false;
+		return true;
+	}
 
-		if (const auto components = json.find("components"); components != json.end())
-		{
-			if (!components->is_array())
-				return Fail(m_out.PathOf(index), "\"components\" must be a list");
-			for (const Json& component : *components)
-				if (!Component(component, index))
-					return false;
-		}
-		if (const auto children = json.find("children"); children != json.end())
-		{
-			if (!children->is_array())
-				return Fail(m_out.PathOf(index), "\"children\" must be a list");
-			for (const Json& child : *children)
-				if (!Object(child, index))
-					return false;
-		}
+	/// The "components" or "children" listed for an object, added to it.
+	bool Add(int object, const std::string& key, const Json& list)
+	{
+		if (!list.is_array())
+			return Fail(m_out.PathOf(object), "\"" + key + "\" must be a list");
+		for (const Json& entry : list)
+			if (!(key == "components" ? Component(entry, object) : Object(entry, object)))
+				return false;
 		return true;
 	}
 
@@ -321,8 +318,11 @@ private:
 				return Fail(instancePath, "override: no object '" + path + "' in template '" + source->GetPath() + "'");
 			if (!components.is_object())
 				return Fail(m_out.PathOf(target), "override: expected {\"ComponentType\": {fields}}");
-			for (const auto& [typeName, fields] : components.items())
-				if (!Override(target, typeName, fields))
+			// Besides changing fields, an override may dress an object of the
+			// copy with more components and children (armour on a limb).
+			for (const auto& [key, value] : components.items())
+				if (!(key == "components" || key == "children" ? Add(target, key, value)
+				                                               : Override(target, key, value)))
 					return false;
 		}
 		return true;

@@ -156,6 +156,24 @@ TEST_F(SceneLoaderTest, SceneObjectsCanBeTemplateCopiesWithOverrides)
 	EXPECT_EQ(m_fixture.Get<Probe>("Effect/Spark")->speed, 3.0f);
 }
 
+// A template may be a copy of another, dressed by overrides that add
+// components and children deep inside it; their paths are the file's own.
+TEST_F(SceneLoaderTest, ATemplateCopyCanAddToObjectsInsideTheCopy)
+{
+	ASSERT_TRUE(m_fixture.LoadSceneText(R"({"objects": [{"template": "templates/Variant.json"}]})"))
+	    << m_fixture.GetError();
+	Probe* spark = m_fixture.Get<Probe>("Variant/Spark");
+	ASSERT_NE(spark, nullptr);
+	EXPECT_EQ(spark->speed, 5.0f);
+	EXPECT_EQ(spark->target.Get(), m_fixture.Find("Variant")) << "the copied template's own reference";
+	ASSERT_NE(m_fixture.Get<datatest::Marker>("Variant/Spark"), nullptr);
+	EXPECT_EQ(m_fixture.Get<datatest::Marker>("Variant/Spark")->id, 4);
+	Probe* glow = m_fixture.Get<Probe>("Variant/Spark/Glow");
+	ASSERT_NE(glow, nullptr);
+	EXPECT_EQ(glow->target.Get(), m_fixture.Find("Variant/Spark"));
+	EXPECT_EQ(m_fixture.Get<Probe>("Variant")->label, "effect");
+}
+
 TEST_F(SceneLoaderTest, InstantiateCopiesATemplateAtAPoseUnderAParent)
 {
 	std::string error;
@@ -277,6 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"template": "templates/Effect.json",
 			"overrides": {"Spork": {"Probe": {"speed": 1}}}}]})",
                 {"object 'Effect': override: no object 'Spork'"}},
+        BadCase{"OverrideAddingAChildThatIsNoList",
+                R"({"objects": [{"template": "templates/Effect.json",
+			"overrides": {"Spark": {"children": {"name": "Glow"}}}}]})",
+                {"scenes/Bad.json: object 'Effect/Spark': \"children\" must be a list"}},
         BadCase{"OverrideWithAWrongValue",
                 R"({"objects": [{"template": "templates/Effect.json",
 			"overrides": {"Spark": {"Probe": {"speed": [1]}}}}]})",

@@ -1,9 +1,11 @@
 #include "support/CsvTable.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace
@@ -43,6 +45,39 @@ TEST(FighterTrace, HeadlessSandboxRunWritesARowPerFighterAndStep)
 	EXPECT_EQ(rows.size(), 3u);
 	for (const auto& [fighter, count] : rows)
 		EXPECT_EQ(count, lastStep) << fighter;
+}
+
+// Fighters a match creates are traced like placed ones, each under its own name.
+TEST(FighterTrace, TheFightersAMatchSpawnsAreTraced)
+{
+	const std::string path = support::TempPath("match-trace.csv");
+	const std::string command = std::string(RK_GAME_BINARY) +
+	                            " --headless --scene \"3. Gameplay\" --seconds 0.5 --prefs " +
+	                            support::TempPath("match-trace-prefs.json") + " --trace " + path;
+	ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+	const support::CsvTable trace = support::ReadCsv(path);
+	std::map<std::string, int> rows;
+	for (const auto& cells : trace.rows)
+	{
+		const std::string& fighter = trace.Cell(cells, "fighter");
+		++rows[fighter];
+		EXPECT_EQ(trace.Cell(cells, "is_player"), fighter == "Player" ? "1" : "0");
+	}
+	ASSERT_GE(rows.size(), 2u);
+	ASSERT_LE(rows.size(), 4u) << "the player and a wave of one to three";
+	EXPECT_EQ(rows.count("Player"), 1u);
+	for (const auto& [fighter, count] : rows)
+	{
+		EXPECT_EQ(count, rows["Player"]) << fighter << " has a row every step";
+		if (fighter == "Player")
+			continue;
+		// A copy of an enemy template, numbered in the order of creation.
+		const size_t space = fighter.find(' ');
+		const std::set<std::string> enemies{"Brawler", "Scrapper", "Boss"};
+		EXPECT_TRUE(space != std::string::npos && enemies.contains(fighter.substr(0, space))) << fighter;
+		EXPECT_TRUE(fighter.substr(space + 1) >= "1" && fighter.substr(space + 1) <= "3") << fighter;
+	}
 }
 
 } // namespace

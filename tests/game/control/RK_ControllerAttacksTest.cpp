@@ -2,6 +2,7 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "control/GloveTwister.h"
+#include "control/PunchWindUps.h"
 #include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
 #include "motion/RK_Procedural.h"
@@ -101,15 +102,6 @@ TEST(RK_ControllerAttacks, RightPunchChargesTowardTheHolderForceAndThrowsItsStri
 
 TEST(RK_ControllerAttacks, EachRightPunchWindsUpIntoThePoseDrawnAtTheLastRelease)
 {
-	struct WindUp
-	{
-		Quat arm, hand;
-	};
-	const WindUp poses[3] = {
-	    {Quat::Euler(-120.0f, 15.0f, 120.0f), Quat::Euler(120.0f, -80.0f, -90.0f)},
-	    {Quat::Euler(30.0f, 15.0f, 0.0f), Quat::Euler(51.0f, 0.0f, 0.0f)},
-	    {Quat::Euler(80.0f, -120.0f, -120.0f), Quat::Euler(120.0f, 0.0f, 0.0f)},
-	};
 	gametest::AttackWorld world;
 	const RK_Controller& controller = *world.Hub().controller;
 	const RK_Player& player = *world.Hub().player;
@@ -123,8 +115,11 @@ TEST(RK_ControllerAttacks, EachRightPunchWindsUpIntoThePoseDrawnAtTheLastRelease
 		world.Inputs().keyPunchRight_Input = true;
 		world.Steps(40);
 		EXPECT_EQ(controller.GetRandomizeAtk(), drawn) << "the pose changes only at a release";
-		EXPECT_LT(DegreesBetween(player.armRightJoint->targetRotation, poses[drawn].arm), 1.0f) << "punch " << punch;
-		EXPECT_LT(DegreesBetween(player.handRightJoint->targetRotation, poses[drawn].hand), 1.0f) << "punch " << punch;
+		const Rukkus::PunchWindUp& pose = Rukkus::cRightWindUps[static_cast<size_t>(drawn)];
+		EXPECT_LT(DegreesBetween(player.armRightJoint->targetRotation, Quat::Euler(pose.armDegrees)), 1.0f)
+		    << "punch " << punch;
+		EXPECT_LT(DegreesBetween(player.handRightJoint->targetRotation, Quat::Euler(pose.handDegrees)), 1.0f)
+		    << "punch " << punch;
 		world.Inputs().keyPunchRight_Input = false;
 		world.Steps(40);
 	}

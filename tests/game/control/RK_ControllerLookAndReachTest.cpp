@@ -223,23 +223,47 @@ TEST_F(Reaching, ReleasingOneHandStandsTheTorsoUpAndTheOtherArmReachesOn)
 	EXPECT_EQ(Rig().armRightJoint->slerpDrive, Rig().armsPoseJointDrive);
 }
 
-// Through the mouse, as a player reaches: the arm comes up from hanging and
-// out from the shoulder, to the left for the left hand.
-TEST(Reach, HoldingTheLeftButtonRaisesTheLeftArm)
+// Through the mouse, as a player reaches: both arms come up from hanging and
+// point ahead, and the pointer raises and lowers them.
+TEST(Reach, BothButtonsHeldPointTheArmsAheadAndThePointerRaisesAndLowersThem)
 {
 	gametest::FighterWorld world;
 	world.LoadArenaWithFighter(true);
 	world.Steps(25);
+	support::TestEngine& devices = world.Fixture().GetTestEngine();
 	Rukkus::RK_Player& rig = *world.Fighter("Fighter").player;
-	const eng::SceneObject& hips = rig.rootPhysics->GetSceneObject();
-	const Vec3 shoulder = rig.armLeftPhysics->GetPosition();
-	const float hanging = rig.handLeftPhysics->GetPosition().y;
-	world.Fixture().GetTestEngine().Press(eng::EKey::MouseLeft);
+	auto handsHeight = [&]
+	{ return (rig.handLeftPhysics->GetPosition().y + rig.handRightPhysics->GetPosition().y) / 2; };
+	const float hanging = handsHeight();
+	devices.Press(eng::EKey::MouseLeft);
+	devices.Press(eng::EKey::MouseRight);
 	world.Steps(50);
-	const Vec3 hand = rig.handLeftPhysics->GetPosition();
-	EXPECT_GT(hand.y, hanging + 0.3f) << "raised from hanging";
-	EXPECT_LT(eng::Dot(hand - shoulder, hips.Right()), -0.3f) << "out to the left";
+
+	const Vec3 chest = rig.bodyUpperPhysics->GetPosition();
+	for (const eng::Ref<eng::RigidBody>* hand : {&rig.handLeftPhysics, &rig.handRightPhysics})
+		EXPECT_GT((*hand)->GetPosition().z - chest.z, 0.3f) << "ahead of the upper body";
+	const float level = handsHeight();
+	EXPECT_GT(level, hanging + 0.3f) << "raised from hanging";
+
+	// 10 frames of 4 pixels: 10 × 4 × 15 × 0.02 s = 12 degrees, for the arms
+	// and for each of the two torso joints, which lean back with them.
+	auto swing = [&](float pixels)
+	{
+		for (int frame = 0; frame < 10; ++frame)
+		{
+			devices.MoveMouse({0.0f, pixels});
+			world.Steps(1);
+		}
+		world.Steps(25);
+		return handsHeight();
+	};
+	const float up = swing(4.0f);
+	EXPECT_GT(up, level + 0.2f) << "the pointer up raises the reach";
+	const float down = swing(-4.0f);
+	EXPECT_LT(down, up - 0.2f) << "and down lowers it again";
+	EXPECT_NEAR(down, level, 0.05f);
 	EXPECT_TRUE(world.Fighter("Fighter").controller->reachingLeft);
+	EXPECT_TRUE(world.Fighter("Fighter").controller->reachingRight);
 }
 
 } // namespace

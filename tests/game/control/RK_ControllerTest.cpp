@@ -92,6 +92,37 @@ TEST(RK_Controller, SmoothedDirectionGrowsShrinksOnTheGroundAndHoldsInTheAir)
 	EXPECT_EQ(controller.moveDirAcceleration, airborne);
 }
 
+// Reversing the walk turns the smoothed direction round through the ground's
+// plane, with either camera: the fighter walks the other way on its feet
+// instead of being pushed up into the air.
+TEST(RK_Controller, ReversingTheWalkKeepsTheFighterOnTheGround)
+{
+	struct Case
+	{
+		bool orbit;
+		EKey first, then;
+	};
+	for (const Case& c : {Case{false, EKey::D, EKey::A}, Case{false, EKey::A, EKey::D}, Case{true, EKey::D, EKey::A},
+	                      Case{false, EKey::W, EKey::S}})
+	{
+		SCOPED_TRACE(static_cast<int>(c.first));
+		MovementWorld world(true, c.orbit);
+		world.Press({c.first});
+		world.RunSeconds(1.0f);
+		world.Release({c.first});
+		const Vec3 before = world.Read().Position(Rukkus::EBodyPart::Root);
+		const Vec3 away = gametest::Flat(world.Player().controller->moveDir);
+		world.Press({c.then});
+		float highest = 0.0f;
+		world.RunSeconds(2.0f, [&](const Rukkus::FighterReading& r)
+		                 { highest = std::max(highest, r.Position(Rukkus::EBodyPart::Root).y); });
+		EXPECT_LT(highest, 1.3f) << "the hips stay at walking height";
+		EXPECT_NEAR(world.Player().controller->moveDirAcceleration.y, 0.0f, 1e-6f);
+		EXPECT_LT(eng::Dot(world.Read().Position(Rukkus::EBodyPart::Root) - before, away), -3.0f) << "walked back";
+		EXPECT_FALSE(world.LostBalance());
+	}
+}
+
 // A running speed above the limit is clipped to maximumVelocity.
 TEST(RK_Controller, RunningIsClippedToTheMaximumVelocity)
 {

@@ -1,7 +1,9 @@
 #include "damage/RK_Health.h"
 
 #include "body/RK_State.h"
+#include "damage/RK_Dismemberment.h"
 #include "match/EnemyManager.h"
+#include "match/GameManager.h"
 
 #include "eng/HealthBar.h"
 #include "eng/Scene.h"
@@ -92,5 +94,55 @@ TEST(RK_Health, UsedUpHealthKillsInTheSameFrameAndUnregistersOnce)
 	EXPECT_EQ(Registrations(health.targetPos.Get()), 1);
 	EXPECT_FALSE(fighter.state->isAlive);
 }
+
+// Every way an enemy can die is one kill: it leaves the registry and pays one
+// reward, and blows to the dead body afterwards pay nothing more.
+struct DeathCause
+{
+	const char* label;
+	void (*kill)(Rukkus::RK_Dependencies& fighter);
+};
+
+class EnemyDeath : public ::testing::TestWithParam<DeathCause>
+{
+};
+
+TEST_P(EnemyDeath, LeavesTheRegistryOnceAndPaysOnce)
+{
+	gametest::FighterWorld world;
+	world.LoadArenaWithFighter(false);
+	world.Steps(1);
+	Rukkus::RK_Dependencies& fighter = world.Fighter("Fighter");
+	eng::SceneObject* target = fighter.health->targetPos.Get();
+	ASSERT_EQ(Registrations(target), 1);
+	Rukkus::GameManager& match = *Rukkus::GameManager::GetInstance();
+
+	GetParam().kill(fighter);
+	world.Steps(2);
+	EXPECT_FALSE(fighter.state->isAlive);
+	EXPECT_EQ(Registrations(target), 0);
+	const int paid = match.score;
+	EXPECT_GE(paid, 40);
+	EXPECT_LE(paid, 100);
+
+	fighter.health->SetDamage(500.0f);
+	world.Steps(3);
+	EXPECT_EQ(match.score, paid) << "a death by health after the first death pays nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EnemyDeath,
+    ::testing::Values(DeathCause{"HealthUsedUp", [](Rukkus::RK_Dependencies& f) { f.health->SetDamage(100.0f); }},
+                      DeathCause{"Beheaded", [](Rukkus::RK_Dependencies& f) { f.dismember->HeadSever(); }},
+                      DeathCause{"TrunkCut", [](Rukkus::RK_Dependencies& f) { f.dismember->BodyUpperSever(); }},
+                      DeathCause{"LegsAndArmsCut",
+                                 [](Rukkus::RK_Dependencies& f)
+                                 {
+	                                 f.dismember->LegLeftSever();
+	                                 f.dismember->LegRightSever();
+	                                 f.dismember->ArmLeftSever();
+	                                 f.dismember->ArmRightSever();
+                                 }}),
+    [](const ::testing::TestParamInfo<DeathCause>& param) { return param.param.label; });
 
 } // namespace

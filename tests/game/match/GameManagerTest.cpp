@@ -1,15 +1,18 @@
 // The match's bookkeeping: kills pay gold at once, the last kill wins and
-// saves the next level, and the pause screen stops time.
+// saves the next level, the rewarded video pays the match's gold again, and
+// the pause screen stops time.
 
 #include "match/GameManager.h"
 
 #include "GameRegistry.h"
 #include "match/EnemyManager.h"
+#include "menus/AdsShowManager.h"
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/PreferencesStore.h"
 #include "eng/SceneObject.h"
 #include "eng/Time.h"
+#include "eng/UiAnimator.h"
 #include "eng/UiControls.h"
 #include "eng/UiPanel.h"
 #include "support/SceneFixture.h"
@@ -42,11 +45,15 @@ protected:
 			{"name": "Screens", "components": [{"type": "UiCanvas"}], "children": [
 				{"name": "Win", "components": [{"type": "Panel", "alpha": 0}]},
 				{"name": "Pause", "components": [{"type": "Panel", "alpha": 0}]},
-				{"name": "Gold", "components": [{"type": "Label"}]},
+				{"name": "NoAds", "components": [{"type": "Panel", "alpha": 0}]},
+				{"name": "Gold", "components": [{"type": "Label"}, {"type": "UiAnimator"}]},
+				{"name": "Reward", "components": [{"type": "Button"}]},
 				{"name": "Level", "components": [{"type": "Label"}]}]},
 			{"name": "Managers", "components": [
 				{"type": "GameManager", "winCanvas": "Screens/Win", "pauseCanvas": "Screens/Pause",
+				 "noAdsCanvas": "Screens/NoAds", "rewardButton": "Screens/Reward",
 				 "txtGotGold": "Screens/Gold", "txtLevel": "Screens/Level"},
+				{"type": "AdsShowManager"},
 				{"type": "EnemyManager"}]}]})"))
 		    << fixture.GetError();
 		fixture.Step();
@@ -55,6 +62,8 @@ protected:
 		win = fixture.Get<eng::Panel>("Screens/Win");
 		pause = fixture.Get<eng::Panel>("Screens/Pause");
 		gold = fixture.Get<eng::Label>("Screens/Gold");
+		noAds = fixture.Get<eng::Panel>("Screens/NoAds");
+		ads = fixture.Get<Rukkus::AdsShowManager>("Managers");
 		levelLabel = fixture.Get<eng::Label>("Screens/Level");
 	}
 	eng::SceneObject& Enemy(const char* name) { return fixture.GetScene().CreateObject(name); }
@@ -67,6 +76,8 @@ protected:
 	eng::Panel* win = nullptr;
 	eng::Panel* pause = nullptr;
 	eng::Label* gold = nullptr;
+	eng::Panel* noAds = nullptr;
+	Rukkus::AdsShowManager* ads = nullptr;
 	eng::Label* levelLabel = nullptr;
 };
 
@@ -155,6 +166,40 @@ TEST_F(Match, PauseStopsTimeAndResumingStartsIt)
 	match->OpenPause(false);
 	EXPECT_FALSE(pause->IsShown());
 	EXPECT_EQ(fixture.GetEngine().GetTime().timeScale, 1.0f);
+}
+
+// The video doubles the match's gold: the first half was paid kill by kill.
+TEST_F(Match, AWatchedRewardedVideoPaysTheMatchsGoldOnceMore)
+{
+	Make();
+	match->AddScore(210);
+	match->OpenWin(true);
+	EXPECT_EQ(gold->text, "210");
+
+	match->CheckRewarded();
+	EXPECT_FALSE(fixture.Find("Screens/Reward")->IsActiveSelf()) << "the offer is gone for the rest of the match";
+	EXPECT_EQ(SavedGold(), 3210) << "no video is available here, so nothing more happens yet";
+
+	ads->CompleteMethod(true);
+	EXPECT_EQ(gold->text, "420");
+	EXPECT_EQ(SavedGold(), 3420);
+	EXPECT_EQ(fixture.Get<eng::UiAnimator>("Screens/Gold")->GetCurrentState(), "Scored");
+	EXPECT_FALSE(noAds->IsShown());
+	EXPECT_FALSE(fixture.Find("Screens/Reward")->IsActiveSelf());
+}
+
+TEST_F(Match, AVideoClosedEarlyShowsTheNoticeAndPaysNothing)
+{
+	Make();
+	match->AddScore(210);
+	match->OpenWin(true);
+	match->CheckRewarded();
+	ads->CompleteMethod(false);
+	EXPECT_TRUE(noAds->IsShown());
+	EXPECT_EQ(gold->text, "210");
+	EXPECT_EQ(SavedGold(), 3210);
+	match->ShowFailed(false);
+	EXPECT_FALSE(noAds->IsShown());
 }
 
 } // namespace

@@ -82,7 +82,10 @@ TEST(Locomotion, RunningIsFasterAndStopsOnItsFeet)
 	EXPECT_FALSE(world.LostBalance());
 	EXPECT_EQ(player.armLeftJoint->slerpDrive, player.armsPoseJointDrive);
 	EXPECT_EQ(player.handRightJoint->slerpDrive, player.armsPoseJointDrive);
-	EXPECT_LT(eng::AngleDegrees(player.armLeftJoint->targetRotation, eng::Quat::Euler(-60, 0, 0)), 10.0f);
+	// Hanging, a hand is level with the chest's centre; swung back 60 degrees it is 0.39 m behind it.
+	const eng::SceneObject& chest = player.bodyUpperPhysics->GetSceneObject();
+	for (const eng::RigidBody* hand : {player.handLeftPhysics.Get(), player.handRightPhysics.Get()})
+		EXPECT_LT(chest.InverseTransformPoint(hand->GetPosition()).z, -0.25f) << "swung back";
 	EXPECT_LT(eng::AngleDegrees(player.bodyUpperJoint->targetRotation, eng::Quat::Euler(-60, 0, 0)), 10.0f);
 
 	world.Release({EKey::W, EKey::LeftShift});

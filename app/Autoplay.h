@@ -1,0 +1,13 @@
+#pragma once
+
+namespace eng
+{
+class Runner;
+}
+
+/// --autoplay: the player's fighter of a match is played by the opponent AI,
+/// so the match plays itself, headless or in a window. The run ends when the
+/// match is won or lost, printing one line
+///     match: won after 84.2 s, kills 3, gold 212, level 2
+/// and exits 0; a run whose --seconds run out first prints "unfinished".
+void InstallAutoplayOption(eng::Runner& runner);

@@ -1,0 +1,109 @@
+#include "match/RK_EnemySpawner.h"
+
+#include "body/RK_Dependencies.h"
+#include "body/RK_State.h"
+#include "core/UniformDraw.h"
+#include "damage/RK_Dismemberment.h"
+#include "effects/RK_OutOfBounds.h"
+#include "effects/RK_Sound.h"
+#include "input/RK_Inputs.h"
+#include "match/EnemyManager.h"
+
+#include "eng/Engine.h"
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+#include "eng/SoundEmitter.h"
+#include "eng/Template.h"
+
+#include <string>
+
+namespace Rukkus
+{
+
+namespace
+{
+
+/// Waves hold 1 to 3 enemies, each size equally likely.
+constexpr int cMinWave = 1;
+constexpr int cMaxWave = 3;
+/// The enemy spawn area's centre lies this far along +x and +z from the spawn point.
+constexpr float cSpawnAreaOffset = 5.0f;
+
+} // namespace
+
+void RK_EnemySpawner::OnStart()
+{
+	totalEnemy = DrawBelow(cMinWave, cMaxWave + 1);
+	SpawnPlayer();
+	Spawn();
+}
+
+void RK_EnemySpawner::SpawnPlayer()
+{
+	if (!playerObj || spawnPointPlayer == nullptr)
+		return;
+	eng::SceneObject& fighter =
+	    GetScene().Instantiate(*playerObj, spawnPointPlayer->GetPosition(), eng::Quat::Identity());
+	player = &fighter;
+	if (EnemyManager* registry = EnemyManager::GetInstance())
+		registry->SetPlayerNow();
+	HandOver(fighter, true);
+	SpawnEffect(*spawnPointPlayer);
+}
+
+void RK_EnemySpawner::Spawn()
+{
+	for (int i = 0; i < totalEnemy; ++i)
+	{
+		const int index = DrawBelow(0, static_cast<int>(enemies.size()));
+		const int x = DrawBelow(-posRandomX, posRandomX);
+		const int z = DrawBelow(-posRandomZ, posRandomZ);
+		// Bad data (no enemy template, no spawn point) makes an empty wave, not a crash.
+		if (index >= static_cast<int>(enemies.size()) || !enemies[index] || spawnPoint == nullptr)
+			continue;
+		const eng::Vec3 origin = spawnPoint->GetPosition();
+		const eng::Vec3 at{origin.x + cSpawnAreaOffset + static_cast<float>(x), origin.y,
+		                   origin.z + cSpawnAreaOffset + static_cast<float>(z)};
+		eng::SceneObject& enemy = GetScene().Instantiate(*enemies[index], at, eng::Quat::Identity());
+		enemy.name += " " + std::to_string(++m_spawned);
+		HandOver(enemy, false);
+		SpawnEffect(*spawnPoint);
+	}
+	if (eng::SoundEmitter* sound = spawnAudioSource.Get())
+		sound->Play();
+}
+
+void RK_EnemySpawner::HandOver(eng::SceneObject& fighter, bool isPlayer) const
+{
+	const RK_Dependencies* hub = fighter.GetComponent<RK_Dependencies>();
+	if (hub == nullptr)
+		return;
+	if (RK_State* state = hub->state.Get())
+	{
+		state->particleContainer = particleContainer;
+		if (isPlayer)
+			state->deathScreen = DeathCanvas;
+	}
+	if (RK_Dismemberment* dismember = hub->dismember.Get())
+		dismember->dismemberContainer = dismemberContainer;
+	if (RK_OutOfBounds* outOfBound = hub->outOfBound.Get())
+	{
+		outOfBound->resetPoint = resetPoint;
+		outOfBound->particleContainer = particleContainer;
+		// The reset effect shows where the fighter is put back.
+		outOfBound->particlePoint = resetPoint;
+		outOfBound->resetAudioSource = resetAudioSource;
+	}
+	if (RK_Sound* sound = hub->sound.Get())
+		sound->audioContainer = audioContainer;
+	if (RK_Inputs* inputs = hub->inputs.Get(); isPlayer && playerAI && inputs != nullptr)
+		inputs->simpleAI = true;
+}
+
+void RK_EnemySpawner::SpawnEffect(const eng::SceneObject& at) const
+{
+	if (spawnParticle)
+		GetScene().Instantiate(*spawnParticle, at.GetPosition(), eng::Quat::Identity(), particleContainer.Get());
+}
+
+} // namespace Rukkus
