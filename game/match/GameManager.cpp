@@ -95,11 +95,11 @@ void GameManager::ShowReward()
 	{
 		if (eng::UiAnimator* animator = label->GetComponent<eng::UiAnimator>())
 			animator->Play("Scored");
-		label->text = std::to_string(score * 2);
+		label->text = std::to_string(SaturatingAdd(score, score));
 	}
 	// The first half of the doubled gold was paid kill by kill.
 	CharacterStatsManager& profile = Profile();
-	profile.SetOwnedMoney(profile.GetOwnedMoney() + score);
+	profile.SetOwnedMoney(SaturatingAdd(profile.GetOwnedMoney(), score));
 }
 
 void GameManager::ShowFailed(bool val) { ShowPanel(noAdsCanvas, val); }

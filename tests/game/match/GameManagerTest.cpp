@@ -155,6 +155,16 @@ TEST_F(Match, GoldAndLevelStopAtTheTopOfTheirRange)
 	match->score = cMost - 10;
 	match->AddScore(100);
 	EXPECT_EQ(match->score, cMost);
+
+	// The rewarded video's second payment stops at the top too.
+	CharacterStatsManager().SetOwnedMoney(cMost - 100);
+	Make();
+	match->AddScore(cMost - 1000);
+	match->OpenWin(true);
+	match->CheckRewarded();
+	ads->CompleteMethod(true);
+	EXPECT_EQ(SavedGold(), cMost);
+	EXPECT_EQ(gold->text, std::to_string(cMost));
 }
 
 TEST_F(Match, PauseStopsTimeAndResumingStartsIt)
