@@ -11,7 +11,7 @@
       hangs, messages of several lines and positions that are not finite fail.
 
   tools/fuzz.py play [--runs 20] [--seconds 120] [--seed 1]
-      Each run plays the Arena or the Sandbox headless through a random input
+      Each run plays the Arena or the Sandbox (--scenes) headless through a random input
       script: keys, buttons and mouse motion at about eight events a second,
       restarts among them. A run passes when it exits 0 with no sanitizer
       report and every position in its trace finite; the table shows each
@@ -40,7 +40,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
-SCENES = ["Sandbox", "Arena"]
+PLAY_SCENES = ["Arena", "Sandbox"]
 PART_AXES = re.compile(r"^(root|bodyLower|bodyUpper|head|armLeft|armRight|handLeft|handRight|"
                        r"legLeft|legRight|footLeft|footRight)_[xyz]$")
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|"
@@ -227,6 +227,12 @@ def mutate_bytes(rng, original):
     return bytes(data)
 
 
+def scene_files():
+    """Scene name by its file under data/, from data/scenes.json."""
+    with open(os.path.join(DATA, "scenes.json")) as f:
+        return {entry["file"]: entry["name"] for entry in json.loads(strip_comments(f.read()))["scenes"]}
+
+
 def data_files():
     files = []
     for folder, _, names in os.walk(DATA):
@@ -237,8 +243,8 @@ def data_files():
 def damage(rng, folder):
     """Damages one file of a copied data folder; what was done, for the report."""
     files = data_files()
-    # The fighter and the scenes hold most of what can go wrong.
-    weighted = files + ["fighters/Fighter.json"] * 8 + ["scenes/Arena.json", "scenes/Sandbox.json"] * 3
+    # The fighters and the scenes hold most of what can go wrong.
+    weighted = files + ["fighters/Fighter.json"] * 6 + [f for f in files if f.startswith(("fighters/", "scenes/"))] * 3
     name = rng.choice(weighted)
     path = os.path.join(folder, name)
     with open(path, encoding="utf-8") as f:
@@ -366,8 +372,9 @@ def data_case(options, index):
     data = os.path.join(folder, "data")
     shutil.copytree(DATA, data, copy_function=os.symlink)
     damaged, how = damage(rng, data)
-    scene = rng.choice(SCENES) if not damaged.startswith("scenes/") else \
-        {"scenes/Arena.json": "Arena", "scenes/Sandbox.json": "Sandbox"}.get(damaged, "Empty")
+    # A damaged scene is the one run; otherwise any scene with fighters in it.
+    scenes = scene_files()
+    scene = scenes.get(damaged) or rng.choice(sorted(name for name in scenes.values() if name != "Empty"))
     trace = os.path.join(folder, "trace.csv")
     args = ["--data", data, "--scene", scene, "--seconds", str(options.seconds), "--seed", str(index),
             "--trace", trace]
@@ -384,7 +391,7 @@ def data_case(options, index):
 def play_case(options, index):
     rng = random.Random(f"{options.seed}:play:{index}")
     folder = tempfile.mkdtemp(prefix=f"rk-play-{index}-")
-    scene = SCENES[index % len(SCENES)]
+    scene = options.scenes[index % len(options.scenes)]
     script = os.path.join(folder, "input.txt")
     with open(script, "w") as f:
         f.write(random_script(rng, options.seconds))
@@ -454,6 +461,7 @@ def main():
     parser.add_argument("--runs", type=int, default=20, help="play runs (default 20)")
     parser.add_argument("--seconds", type=float, help="game seconds a case runs (data 0.5, play 120)")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--scenes", default=",".join(PLAY_SCENES), help="scenes play runs take in turn")
     parser.add_argument("--first", type=int, default=0, help="number of the first case, to repeat one")
     parser.add_argument("--binary", default=os.path.join(ROOT, "build-asan", "rukkus"))
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
@@ -461,6 +469,7 @@ def main():
     parser.add_argument("--keep", default=os.path.join(tempfile.gettempdir(), "rukkus-fuzz"))
     options = parser.parse_args()
     options.binary = os.path.abspath(options.binary)
+    options.scenes = options.scenes.split(",")
     if not os.access(options.binary, os.X_OK):
         sys.exit(f"fuzz: no game binary at {options.binary} (cmake --preset asan && cmake --build --preset asan)")
     if options.seconds is None:
