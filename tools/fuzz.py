@@ -299,42 +299,35 @@ def random_script(rng, seconds):
 
 def read_trace(path):
     """What a trace shows: rows, positions not finite or beyond 100 km, the
-    hardest contact, the bodies put back, and the parts that came off (a part
-    more than 2 m from its hips: the contact that cuts one takes the part's
-    detector with it, so the trace's contact speeds never show it)."""
+    hardest contact, the bodies put back and the parts cut off."""
     seen = {"rows": 0, "bad": 0, "hardest": 0.0, "recovered": 0, "cut": 0}
     if not os.path.exists(path):
         return seen
-    cut = set()
+    cut = {}
     with open(path, newline="", errors="replace") as f:
         reader = csv.reader(f)
         header = next(reader, [])
-        axes = {name[:-2]: [] for name in header if PART_AXES.match(name)}
-        for i, name in enumerate(header):
-            if PART_AXES.match(name):
-                axes[name[:-2]].append(i)
-        fighter = header.index("fighter") if "fighter" in header else -1
-        contact = header.index("max_contact_speed") if "max_contact_speed" in header else -1
-        put_back = header.index("recovered_bodies") if "recovered_bodies" in header else -1
+        axes = [i for i, name in enumerate(header) if PART_AXES.match(name)]
+        column = {name: header.index(name) for name in ("fighter", "max_contact_speed", "parts_cut",
+                                                         "recovered_bodies") if name in header}
         for cells in reader:
             if len(cells) != len(header):
                 continue
             seen["rows"] += 1
-            try:
-                points = {part: [float(cells[i]) for i in columns] for part, columns in axes.items()}
-            except ValueError:
-                seen["bad"] += 1
-                continue
-            seen["bad"] += sum(1 for point in points.values() for v in point if not abs(v) <= MOST_DISTANCE)
-            if contact >= 0:
-                seen["hardest"] = max(seen["hardest"], float(cells[contact]))
-            if put_back >= 0:
-                seen["recovered"] = max(seen["recovered"], int(cells[put_back]))
-            hips = points.get("root")
-            for part, point in points.items():
-                if hips and all(math.isfinite(v) for v in point + hips) and math.dist(point, hips) > 2.0:
-                    cut.add((cells[fighter], part))
-    seen["cut"] = len(cut)
+            for i in axes:
+                try:
+                    sane = abs(float(cells[i])) <= MOST_DISTANCE
+                except ValueError:
+                    sane = False
+                seen["bad"] += 0 if sane else 1
+            if "max_contact_speed" in column:
+                seen["hardest"] = max(seen["hardest"], float(cells[column["max_contact_speed"]]))
+            if "recovered_bodies" in column:
+                seen["recovered"] = max(seen["recovered"], int(cells[column["recovered_bodies"]]))
+            if "parts_cut" in column:
+                name = cells[column["fighter"]]
+                cut[name] = max(cut.get(name, 0), int(cells[column["parts_cut"]]))
+    seen["cut"] = sum(cut.values())
     return seen
 
 

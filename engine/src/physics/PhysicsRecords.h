@@ -108,8 +108,6 @@ struct BodyRecord
 	btVector3 velocityBeforeSubstep{0, 0, 0};
 	/// An impulse or velocity change reached the body at the start of this step.
 	bool pushedAtOnce = false;
-	/// Sum of the contact impulses on the body in the first substep.
-	btVector3 contactImpulse{0, 0, 0};
 };
 
 struct JointRecord

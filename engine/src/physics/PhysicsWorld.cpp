@@ -23,6 +23,32 @@ namespace
 
 bool IsFinite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
+/// A joint's anchor on one of its bodies: how fast it moves, and how an
+/// impulse there turns the body (the anchor's share of the inverse inertia).
+struct Anchor
+{
+	btVector3 velocity{0, 0, 0};
+	btMatrix3x3 turning{0, 0, 0, 0, 0, 0, 0, 0, 0};
+	btScalar inverseMass = 0;
+};
+
+/// The anchor at frame (in the body's centre-of-mass frame); a pushed body
+/// moves at its estimate so far. Nothing, for the world.
+Anchor AnchorOf(const BodyRecord* record, bool pushed, const btTransform& frame)
+{
+	Anchor anchor;
+	if (record == nullptr)
+		return anchor;
+	const btRigidBody& body = *record->rigidBody;
+	const btVector3 arm = body.getCenterOfMassTransform().getBasis() * frame.getOrigin();
+	const btMatrix3x3 cross(0, -arm.z(), arm.y(), arm.z(), 0, -arm.x(), -arm.y(), arm.x(), 0);
+	anchor.velocity =
+	    (pushed ? record->velocityBeforeSubstep : body.getLinearVelocity()) + body.getAngularVelocity().cross(arm);
+	anchor.turning = cross * body.getInvInertiaTensorWorld() * cross.transpose();
+	anchor.inverseMass = body.getInvMass();
+	return anchor;
+}
+
 bool IsSaneMotion(const btRigidBody& body)
 {
 	const btScalar most = PhysicsWorld::cMostBodySpeed;
@@ -129,9 +155,9 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 		for (auto& record : bodies)
 			if (record->inWorld)
 				record->velocityBeforeSubstep = record->rigidBody->getLinearVelocity();
-		world.Substep(h);
 		if (s == 0)
-			MeasurePushedBodiesAfterTheirJoints();
+			ShareOutPushesForContacts();
+		world.Substep(h);
 		contacts.Scan(dispatcher, world.GetPredictiveManifolds());
 		for (auto& record : bodies)
 		{
@@ -154,59 +180,45 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 	contacts.Dispatch();
 }
 
-void PhysicsWorld::Impl::MeasurePushedBodiesAfterTheirJoints()
+void PhysicsWorld::Impl::ShareOutPushesForContacts()
 {
 	// A push given at once (a punch's impulse on a hand) is in the body's
-	// velocity before the first substep, but the joints have not shared it
-	// out yet, and the body never moves with that raw figure: the solver
-	// acts first. A full punch of 1,400 N s leaves a 1.5 kg hand at 933 m/s
-	// raw, about 460 m/s once its arm has taken a share, and a contact that
-	// took the raw figure cut hands off at a sever speed (600) that fists
-	// otherwise never reach. So the velocity such a body brings into the
-	// contacts of that substep is the one it really moved with, after the
-	// solve, with the contacts' own impulses taken back out; contacts of
-	// later substeps take the previous substep's solved velocity anyway.
-	bool anyPushed = false;
-	for (auto& record : bodies)
+	// velocity before the first substep, but its joints have not shared it
+	// out yet, and the body never moves with that raw figure: the solver acts
+	// first. A full punch of 1,400 N s leaves a 1.5 kg hand at 933 m/s raw,
+	// about 460 m/s once its arm has taken a share, and contacts that took the
+	// raw figure cut hands off at a sever speed (600) that fists otherwise
+	// never reach. So the velocity such a body brings into the contacts of
+	// that substep is the one its joints leave it: each joint that holds it
+	// cancels the relative velocity of its two anchors, as the solver's pass
+	// over the joint does, with the bodies on the far side as they are. Only
+	// what contacts measure changes; the solver still shares the push itself.
+	for (auto& joint : joints)
 	{
-		record->contactImpulse = {0, 0, 0};
-		anyPushed |= record->inWorld && record->pushedAtOnce;
+		BodyRecord* a = joint->bodyA;
+		BodyRecord* b = joint->bodyB;
+		const bool pushedA = a != nullptr && a->pushedAtOnce;
+		const bool pushedB = b != nullptr && b->pushedAtOnce;
+		if (!joint->inWorld || !joint->constraint || (!pushedA && !pushedB))
+			continue;
+		const JointSettings& settings = joint->constraint->settings;
+		if (std::any_of(settings.linear.begin(), settings.linear.end(),
+		                [](EJointMotion motion) { return motion != EJointMotion::Locked; }))
+			continue;
+		const Anchor onA = AnchorOf(a, pushedA, settings.frameA);
+		const Anchor onB = AnchorOf(b, pushedB, settings.frameB);
+		const btScalar inverse = onA.inverseMass + onB.inverseMass;
+		const btMatrix3x3 softness =
+		    btMatrix3x3(inverse, 0, 0, 0, inverse, 0, 0, 0, inverse) + onA.turning + onB.turning;
+		if (std::fabs(softness.determinant()) < btScalar(1e-9))
+			continue;
+		// The impulse on B that makes both anchors move alike; A takes the opposite.
+		const btVector3 impulse = softness.inverse() * (onA.velocity - onB.velocity);
+		if (pushedA)
+			a->velocityBeforeSubstep -= impulse * onA.inverseMass;
+		if (pushedB)
+			b->velocityBeforeSubstep += impulse * onB.inverseMass;
 	}
-	if (!anyPushed)
-		return;
-	const bool twoFrictionDirections = (world.getSolverInfo().m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) != 0;
-	const auto bodyOf = [](const btCollisionObject* object) -> BodyRecord*
-	{
-		return object->getUserIndex() == static_cast<int>(EOwnerKind::Body)
-		           ? static_cast<BodyRecord*>(object->getUserPointer())
-		           : nullptr;
-	};
-	for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
-	{
-		const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
-		BodyRecord* a = bodyOf(manifold.getBody0());
-		BodyRecord* b = bodyOf(manifold.getBody1());
-		for (int p = 0; p < manifold.getNumContacts(); ++p)
-		{
-			// The solver pushes the first body along the normal and the
-			// friction directions, the second the other way.
-			const btManifoldPoint& point = manifold.getContactPoint(p);
-			btVector3 impulse = point.m_normalWorldOnB * point.getAppliedImpulse() +
-			                    point.m_lateralFrictionDir1 * point.m_appliedImpulseLateral1;
-			if (twoFrictionDirections)
-				impulse += point.m_lateralFrictionDir2 * point.m_appliedImpulseLateral2;
-			if (a != nullptr)
-				a->contactImpulse += impulse;
-			if (b != nullptr)
-				b->contactImpulse -= impulse;
-		}
-	}
-	for (auto& record : bodies)
-		if (record->inWorld && record->pushedAtOnce)
-		{
-			const btRigidBody& body = *record->rigidBody;
-			record->velocityBeforeSubstep = body.getLinearVelocity() - record->contactImpulse * body.getInvMass();
-		}
 }
 
 void PhysicsWorld::Impl::RecoverLostBodies()

@@ -147,9 +147,10 @@ struct PhysicsWorld::Impl
 	// --- Step (PhysicsWorld.cpp) ----------------------------------------------------
 	void Step(float stepSeconds);
 	void ApplyPushes(physics::BodyRecord& record);
-	/// After the first substep: the velocity a body pushed at once brings into
-	/// that substep's contacts is the one its joints left it, not the raw push.
-	void MeasurePushedBodiesAfterTheirJoints();
+	/// Before the first substep: the velocity a body pushed at once brings
+	/// into that substep's contacts is the one its joints leave it, not the
+	/// raw push.
+	void ShareOutPushesForContacts();
 	void RecoverLostBodies();
 	void WriteBackPoses();
 	void CheckJointBreaks();
