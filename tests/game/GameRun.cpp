@@ -3,15 +3,16 @@
 #include "support/TempPath.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 
 namespace gametest
 {
 
-GameRun RunGame(const std::string& arguments)
+GameRun RunGame(const std::string& arguments, bool withBinary)
 {
-	const std::string command = std::string(RK_GAME_BINARY) + " " + arguments + " 2>&1";
+	const std::string command = (withBinary ? std::string(RK_GAME_BINARY) + " " : std::string()) + arguments + " 2>&1";
 	GameRun run;
 	FILE* pipe = popen(command.c_str(), "r");
 	if (pipe == nullptr)
@@ -22,6 +23,28 @@ GameRun RunGame(const std::string& arguments)
 	const int status = pclose(pipe);
 	run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	return run;
+}
+
+std::string CopyOfData(const std::string& name)
+{
+	namespace fs = std::filesystem;
+	const fs::path data = support::TempPath(name);
+	fs::remove_all(data);
+	fs::copy(RK_DATA_DIR, data, fs::copy_options::recursive);
+	return data.string();
+}
+
+bool EditFile(const std::string& path, const std::string& from, const std::string& to)
+{
+	std::ifstream in(path);
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	in.close();
+	const size_t at = text.find(from);
+	if (at == std::string::npos)
+		return false;
+	text.replace(at, from.size(), to);
+	std::ofstream(path) << text;
+	return true;
 }
 
 std::string WriteScript(const std::string& name, const std::string& lines)

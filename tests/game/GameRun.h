@@ -16,8 +16,15 @@ struct GameRun
 	std::string output;
 };
 
-/// Runs build/rukkus with these arguments (a shell command line).
-GameRun RunGame(const std::string& arguments);
+/// Runs build/rukkus with these arguments (a shell command line); with
+/// withBinary false, arguments is the whole command line.
+GameRun RunGame(const std::string& arguments, bool withBinary = true);
+
+/// A copy of the game's data folder in the test temp folder, fresh each
+/// call; the caller removes it.
+std::string CopyOfData(const std::string& name);
+/// Replaces the first occurrence of from in the file; false when it has none.
+bool EditFile(const std::string& path, const std::string& from, const std::string& to);
 
 /// Writes an input script to a temporary file and returns its path.
 std::string WriteScript(const std::string& name, const std::string& lines);

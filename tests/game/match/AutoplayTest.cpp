@@ -42,22 +42,14 @@ gametest::GameRun Rukkus(const std::string& arguments) { return gametest::RunGam
 // frame, so that the match is won at once.
 std::string DataWithDoomedEnemies(const std::string& name)
 {
-	namespace fs = std::filesystem;
-	const fs::path data = support::TempPath(name);
-	fs::remove_all(data);
-	fs::copy(RK_DATA_DIR, data, fs::copy_options::recursive);
-	std::ofstream(data / "fighters/Doomed.json") << R"({"template": "fighters/Brawler.json", "name": "Doomed",
+	const std::string data = gametest::CopyOfData(name);
+	std::ofstream(data + "/fighters/Doomed.json") << R"({"template": "fighters/Brawler.json", "name": "Doomed",
 	          "overrides": {"": {"RK_Health": {"playerHealth": 0}}}})";
-	const fs::path scene = data / "scenes/Gameplay.json";
-	std::ifstream in(scene);
-	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	in.close();
-	const std::string enemies = R"("enemies": [)";
-	const size_t at = text.find(enemies);
-	EXPECT_NE(at, std::string::npos);
-	text.replace(at, text.find(']', at) - at, enemies + R"("fighters/Doomed.json")");
-	std::ofstream(scene) << text;
-	return data.string();
+	EXPECT_TRUE(
+	    gametest::EditFile(data + "/scenes/Gameplay.json",
+	                       R"("enemies": ["fighters/Brawler.json", "fighters/Scrapper.json", "fighters/Boss.json"])",
+	                       R"("enemies": ["fighters/Doomed.json"])"));
+	return data;
 }
 
 TEST(Autoplay, AWonMatchEndsTheRunWithItsLineAndSavesGoldAndLevel)
