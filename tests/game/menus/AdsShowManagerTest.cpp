@@ -175,6 +175,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideo,
                          ::testing::Values(RewardCase{"Watched", true, false, 210, false, "420"},
                                            RewardCase{"ClosedEarly", true, true, 0, true, "210"},
                                            RewardCase{"NoConsent", false, false, 0, false, "210"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 } // namespace

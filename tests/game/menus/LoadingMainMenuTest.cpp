@@ -65,7 +65,7 @@ TEST_P(LoadingScene, FillsTheBarForItsTimeThenLoadsTheMenu)
 INSTANTIATE_TEST_SUITE_P(Times, LoadingScene,
                          ::testing::Values(LoadingCase{"FourSeconds", 4.0f, 200, 1.0f},
                                            LoadingCase{"Zero", 0.0f, 0, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 // F2's screenshots are named "1", the frame's duration and ".png".
 TEST(CaptureMe, NamesTheShotAfterTheFrameDuration)
