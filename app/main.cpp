@@ -14,7 +14,6 @@
 #include "eng/PresentationComponents.h"
 #include "eng/Runner.h"
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -78,11 +77,9 @@ int main(int argc, char** argv)
 	InstallBenchOption(runner);
 	InstallAutoplayOption(runner);
 
-	// Until the menus exist the game opens on the sandbox.
-	std::vector<std::string> args(argv + 1, argv + argc);
+	// Without --scene the game opens on the first scene of the list: the loading screen.
+	const std::vector<std::string> args(argv + 1, argv + argc);
 	if (int exitCode = 0; RunBenchmarkIfAsked(args, runner, RK_DEFAULT_DATA_DIR, exitCode))
 		return exitCode;
-	if (std::find(args.begin(), args.end(), "--scene") == args.end())
-		args.insert(args.begin(), {"--scene", "Sandbox"});
 	return runner.Run(args, std::cout, std::cerr);
 }
