@@ -76,11 +76,14 @@ int main(int argc, char** argv)
 	InstallTraceOption(runner);
 	InstallBenchOption(runner);
 
-	// Until the menus exist the game opens on the sandbox.
+	// Until the menus exist the game opens on the sandbox (a replay opens on
+	// the scene it was recorded in).
 	std::vector<std::string> args(argv + 1, argv + argc);
 	if (int exitCode = 0; RunBenchmarkIfAsked(args, runner, RK_DEFAULT_DATA_DIR, exitCode))
 		return exitCode;
-	if (std::find(args.begin(), args.end(), "--scene") == args.end())
+	const auto given = [&args](const char* option)
+	{ return std::find(args.begin(), args.end(), option) != args.end(); };
+	if (!given("--scene") && !given("--replay"))
 		args.insert(args.begin(), {"--scene", "Sandbox"});
 	return runner.Run(args, std::cout, std::cerr);
 }

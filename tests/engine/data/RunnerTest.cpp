@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"BadScriptLine",
                  {"--headless", "--input", "SCRIPT"},
                  1,
-                 "input.txt:2: expected down, up, move, scroll, pointer or click after the time"},
+                 "input.txt:2: expected down, up, move, scroll, pointer, click, mouse move"},
         FailCase{"BadSize", {"--headless", "--size", "1280x"}, 2, "--size needs WIDTHxHEIGHT"},
         FailCase{"ZeroSize", {"--headless", "--size", "0x720"}, 2, "--size needs WIDTHxHEIGHT"},
         FailCase{"UnwritableUiDump",
@@ -249,7 +249,7 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 	    {"0 pointer 5", "s.txt:1: expected 'TIME pointer X Y'"},
 	    {"0 click 5 5 5", "s.txt:1: expected 'TIME click X Y'"},
 	    {"0 click left 5", "s.txt:1: expected 'TIME click X Y'"},
-	    {"\n\n0 jump", "s.txt:3: expected down, up, move, scroll, pointer or click after the time"},
+	    {"\n\n0 jump", "s.txt:3: expected down, up, move, scroll, pointer, click, mouse move"},
 	};
 	for (const Case& c : cases)
 	{
