@@ -1,0 +1,109 @@
+#include "eng/VirtualPad.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng
+{
+
+namespace
+{
+
+/// SDL's controller button for each pad key (the triggers are axes).
+SDL_GameControllerButton ButtonOf(EKey key)
+{
+	switch (key)
+	{
+	case EKey::PadA:
+		return SDL_CONTROLLER_BUTTON_A;
+	case EKey::PadB:
+		return SDL_CONTROLLER_BUTTON_B;
+	case EKey::PadX:
+		return SDL_CONTROLLER_BUTTON_X;
+	case EKey::PadY:
+		return SDL_CONTROLLER_BUTTON_Y;
+	case EKey::PadBack:
+		return SDL_CONTROLLER_BUTTON_BACK;
+	case EKey::PadStart:
+		return SDL_CONTROLLER_BUTTON_START;
+	case EKey::PadLeftStick:
+		return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+	case EKey::PadRightStick:
+		return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+	case EKey::PadLeftShoulder:
+		return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+	case EKey::PadRightShoulder:
+		return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+	case EKey::PadUp:
+		return SDL_CONTROLLER_BUTTON_DPAD_UP;
+	case EKey::PadDown:
+		return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+	case EKey::PadLeft:
+		return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+	case EKey::PadRight:
+		return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+	default:
+		return SDL_CONTROLLER_BUTTON_INVALID;
+	}
+}
+
+} // namespace
+
+std::unique_ptr<VirtualPad> VirtualPad::Attach(std::string& outError)
+{
+	// A made-up pad plays whether or not the window has the focus (a window
+	// without a display, as in a test, never gets it).
+	SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+	// A virtual game controller gets SDL's standard mapping: buttons and axes
+	// in the order of SDL's own enumerations.
+	const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+	                                            SDL_CONTROLLER_BUTTON_MAX, 0);
+	if (index < 0)
+	{
+		outError = std::string("cannot attach a virtual pad: ") + SDL_GetError();
+		return nullptr;
+	}
+	SDL_Joystick* joystick = SDL_JoystickOpen(index);
+	if (joystick == nullptr)
+	{
+		outError = std::string("cannot open the virtual pad: ") + SDL_GetError();
+		SDL_JoystickDetachVirtual(index);
+		return nullptr;
+	}
+	return std::unique_ptr<VirtualPad>(new VirtualPad(index, joystick));
+}
+
+VirtualPad::VirtualPad(int deviceIndex, void* joystick) : m_deviceIndex(deviceIndex), m_joystick(joystick) {}
+
+VirtualPad::~VirtualPad()
+{
+	SDL_JoystickClose(static_cast<SDL_Joystick*>(m_joystick));
+	SDL_JoystickDetachVirtual(m_deviceIndex);
+}
+
+void VirtualPad::Feed(const DeviceEvent& event)
+{
+	auto* joystick = static_cast<SDL_Joystick*>(m_joystick);
+	if (event.kind == DeviceEvent::EKind::Key)
+	{
+		if (const SDL_GameControllerButton button = ButtonOf(event.key); button != SDL_CONTROLLER_BUTTON_INVALID)
+			SDL_JoystickSetVirtualButton(joystick, button, event.down ? 1 : 0);
+		else if (event.key == EKey::PadLeftTrigger || event.key == EKey::PadRightTrigger)
+			SDL_JoystickSetVirtualAxis(joystick,
+			                           event.key == EKey::PadLeftTrigger ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
+			                                                             : SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+			                           event.down ? SDL_JOYSTICK_AXIS_MAX : 0);
+		return;
+	}
+	if (event.kind != DeviceEvent::EKind::PadAxis)
+		return;
+	// EPadAxis runs in SDL's axis order; SDL's sticks count y downward.
+	const bool y = event.axis == EPadAxis::LeftY || event.axis == EPadAxis::RightY;
+	const float value = std::clamp(y ? -event.value : event.value, -1.0f, 1.0f);
+	SDL_JoystickSetVirtualAxis(joystick, static_cast<int>(event.axis),
+	                           static_cast<Sint16>(std::lround(value * 32767.0f)));
+}
+
+} // namespace eng
