@@ -26,8 +26,7 @@ public:
 	void Feed(const DeviceEvent& event);
 
 private:
-	VirtualPad(int deviceIndex, void* joystick);
-	int m_deviceIndex;
+	explicit VirtualPad(void* joystick);
 	void* m_joystick;
 };
 

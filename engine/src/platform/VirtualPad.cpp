@@ -72,15 +72,20 @@ std::unique_ptr<VirtualPad> VirtualPad::Attach(std::string& outError)
 		SDL_JoystickDetachVirtual(index);
 		return nullptr;
 	}
-	return std::unique_ptr<VirtualPad>(new VirtualPad(index, joystick));
+	return std::unique_ptr<VirtualPad>(new VirtualPad(joystick));
 }
 
-VirtualPad::VirtualPad(int deviceIndex, void* joystick) : m_deviceIndex(deviceIndex), m_joystick(joystick) {}
+VirtualPad::VirtualPad(void* joystick) : m_joystick(joystick) {}
 
 VirtualPad::~VirtualPad()
 {
-	SDL_JoystickClose(static_cast<SDL_Joystick*>(m_joystick));
-	SDL_JoystickDetachVirtual(m_deviceIndex);
+	// Device indices move up as other pads come out: find this one's now.
+	auto* joystick = static_cast<SDL_Joystick*>(m_joystick);
+	const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+	SDL_JoystickClose(joystick);
+	for (int index = 0; index < SDL_NumJoysticks(); ++index)
+		if (SDL_JoystickGetDeviceInstanceID(index) == id)
+			SDL_JoystickDetachVirtual(index);
 }
 
 void VirtualPad::Feed(const DeviceEvent& event)
