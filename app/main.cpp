@@ -98,7 +98,7 @@ int main(int argc, char** argv)
 		                 return std::string();
 	                 });
 	runner.AddOption("--virtual-pad", "",
-	                 "in a window, play the --input script's pad lines through a game controller made in software",
+	                 "in a window, play the --input script's pad lines through a software pad",
 	                 [](std::string_view)
 	                 {
 		                 g_virtualPad = true;

@@ -249,6 +249,18 @@ void InputBindings::ForgetStored(const InputBindings& defaults, eng::Preferences
 	m_pads = defaults.m_pads;
 }
 
+bool InputBindings::IsHeld(EAction action, const eng::Input& input) const
+{
+	const std::optional<EKey> pad = Pad(action);
+	return input.GetKey(Key(action)) || (pad && input.GetKey(*pad));
+}
+
+bool InputBindings::WentDown(EAction action, const eng::Input& input) const
+{
+	const std::optional<EKey> pad = Pad(action);
+	return input.GetKeyDown(Key(action)) || (pad && input.GetKeyDown(*pad));
+}
+
 eng::Vec2 InputBindings::MoveStick(const eng::Input& input) const
 {
 	const bool left = m_moveOnLeft;

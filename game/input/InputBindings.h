@@ -61,6 +61,11 @@ public:
 
 	eng::EKey Key(EAction action) const { return m_keys[Index(action)]; }
 	std::optional<eng::EKey> Pad(EAction action) const { return m_pads[Index(action)]; }
+	/// The action's key or pad button is held this frame.
+	bool IsHeld(EAction action, const eng::Input& input) const;
+	/// The action's key or pad button went down this frame (for readers of a
+	/// control outside the snapshot, such as a pause screen's).
+	bool WentDown(EAction action, const eng::Input& input) const;
 
 	/// The move and look sticks' positions this frame, with the dead zone
 	/// taken out: zero inside it, then rising from 0 to 1 at full tilt.

@@ -9,8 +9,6 @@
 namespace Rukkus
 {
 
-using eng::EKey;
-
 void RK_Inputs::OnUpdate()
 {
 	// An enemy's snapshot is written by the opponent AI.
@@ -37,21 +35,17 @@ void RK_Inputs::SampleDevices()
 	const InputBindings& bindings = InputBindings::Of(GetScene());
 	for (const ActionSpec& spec : cActions)
 	{
-		const EKey key = bindings.Key(spec.action);
-		const std::optional<EKey> pad = bindings.Pad(spec.action);
-		const auto either = [&](bool (eng::Input::*read)(EKey) const)
-		{ return (input.*read)(key) || (pad && (input.*read)(*pad)); };
 		bool& flag = this->*spec.field;
 		switch (spec.sampling)
 		{
 		case ESampling::Held:
-			flag = either(&eng::Input::GetKey);
+			flag = bindings.IsHeld(spec.action, input);
 			break;
 		case ESampling::Pressed:
-			flag = either(&eng::Input::GetKeyDown);
+			flag = bindings.WentDown(spec.action, input);
 			break;
 		case ESampling::PressedUntilStep:
-			flag = either(&eng::Input::GetKeyDown) || (flag && !m_stepSinceSample);
+			flag = bindings.WentDown(spec.action, input) || (flag && !m_stepSinceSample);
 			break;
 		}
 	}

@@ -6,6 +6,7 @@
 #include "eng/InputScript.h"
 #include "eng/Scene.h"
 #include "eng/SceneManager.h"
+#include "eng/Screen.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,57 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 	                         "s.txt", error))
 	    << error;
 	EXPECT_EQ(script.GetEvents().size(), 6u);
+}
+
+// Each kind of line feeds the device layer as the device itself would:
+// window points (y down) become the layer's (y up) on the screen as it is
+// when the line is fed.
+TEST(InputScript, EachLineFeedsTheDeviceLayerAsItsDeviceWould)
+{
+	eng::Screen::SetSize({1280, 720});
+	eng::InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("0 mouse move 100 20 5 -2\n"
+	                         "0 mouse down MouseRight 100 20\n"
+	                         "0 finger down 1 200 600\n"
+	                         "0 pad LeftY -0.5\n"
+	                         "0 pad LeftTrigger 1\n"
+	                         "1 finger move 1 210 590\n"
+	                         "1 resize 900 600\n"
+	                         "1 finger down 2 0 0\n"
+	                         "1 frame 0.02\n"
+	                         "2 finger up 1\n"
+	                         "2 focus lost\n",
+	                         "s.txt", error))
+	    << error;
+	eng::Input input;
+	script.FeedUntil(0, input);
+	input.BeginFrame();
+	EXPECT_EQ(input.GetMousePosition(), eng::Vec2(100, 700));
+	EXPECT_EQ(input.GetMouseDelta(), eng::Vec2(5, -2));
+	EXPECT_TRUE(input.GetKeyDown(eng::EKey::MouseRight));
+	ASSERT_EQ(input.GetTouches().size(), 1u);
+	EXPECT_EQ(input.GetTouches()[0].position, eng::Vec2(200, 120));
+	EXPECT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), -0.5f);
+	EXPECT_TRUE(input.GetKey(eng::EKey::PadLeftTrigger));
+
+	script.FeedUntil(1, input);
+	input.BeginFrame();
+	EXPECT_EQ(eng::Screen::GetSize(), eng::Vec2(900, 600));
+	ASSERT_EQ(input.GetTouches().size(), 2u);
+	EXPECT_EQ(input.GetTouches()[0].delta, eng::Vec2(10, 10));
+	EXPECT_EQ(input.GetTouches()[1].position, eng::Vec2(0, 600)) << "on the screen as resized";
+	EXPECT_EQ(script.NextFrameSeconds(), 0.02f);
+	EXPECT_EQ(script.NextFrameSeconds(), std::nullopt);
+
+	script.FeedUntil(2, input);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetTouches()[0].ended);
+	EXPECT_EQ(input.GetTouches()[0].position, eng::Vec2(210, 130)) << "lifted where it was last";
+	EXPECT_FALSE(input.GetKey(eng::EKey::MouseRight));
+	EXPECT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), 0.0f);
+	EXPECT_TRUE(script.IsFinished());
+	eng::Screen::SetSize({1280, 720});
 }
 
 #ifdef RK_GAME_BINARY
