@@ -49,6 +49,18 @@ SDL_GameControllerButton ButtonOf(EKey key)
 	}
 }
 
+/// The joystick axis value that SDL's controller mapping reads as this
+/// position. EPadAxis runs in SDL's axis order; SDL's sticks count y
+/// downward, and a trigger spans the joystick axis's whole range, from
+/// -32768 released to 32767 pulled all the way.
+Sint16 RawAxis(EPadAxis axis, float value)
+{
+	if (axis == EPadAxis::LeftTrigger || axis == EPadAxis::RightTrigger)
+		return static_cast<Sint16>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f - 32768.0f));
+	const bool y = axis == EPadAxis::LeftY || axis == EPadAxis::RightY;
+	return static_cast<Sint16>(std::lround(std::clamp(y ? -value : value, -1.0f, 1.0f) * 32767.0f));
+}
+
 } // namespace
 
 std::unique_ptr<VirtualPad> VirtualPad::Attach(std::string& outError)
@@ -72,6 +84,10 @@ std::unique_ptr<VirtualPad> VirtualPad::Attach(std::string& outError)
 		SDL_JoystickDetachVirtual(index);
 		return nullptr;
 	}
+	// A virtual axis starts in the middle of its range, which is a trigger
+	// pulled halfway.
+	for (const EPadAxis trigger : {EPadAxis::LeftTrigger, EPadAxis::RightTrigger})
+		SDL_JoystickSetVirtualAxis(joystick, static_cast<int>(trigger), RawAxis(trigger, 0.0f));
 	return std::unique_ptr<VirtualPad>(new VirtualPad(joystick));
 }
 
@@ -96,19 +112,14 @@ void VirtualPad::Feed(const DeviceEvent& event)
 		if (const SDL_GameControllerButton button = ButtonOf(event.key); button != SDL_CONTROLLER_BUTTON_INVALID)
 			SDL_JoystickSetVirtualButton(joystick, button, event.down ? 1 : 0);
 		else if (event.key == EKey::PadLeftTrigger || event.key == EKey::PadRightTrigger)
-			SDL_JoystickSetVirtualAxis(joystick,
-			                           event.key == EKey::PadLeftTrigger ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
-			                                                             : SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
-			                           event.down ? SDL_JOYSTICK_AXIS_MAX : 0);
+		{
+			const EPadAxis axis = event.key == EKey::PadLeftTrigger ? EPadAxis::LeftTrigger : EPadAxis::RightTrigger;
+			SDL_JoystickSetVirtualAxis(joystick, static_cast<int>(axis), RawAxis(axis, event.down ? 1.0f : 0.0f));
+		}
 		return;
 	}
-	if (event.kind != DeviceEvent::EKind::PadAxis)
-		return;
-	// EPadAxis runs in SDL's axis order; SDL's sticks count y downward.
-	const bool y = event.axis == EPadAxis::LeftY || event.axis == EPadAxis::RightY;
-	const float value = std::clamp(y ? -event.value : event.value, -1.0f, 1.0f);
-	SDL_JoystickSetVirtualAxis(joystick, static_cast<int>(event.axis),
-	                           static_cast<Sint16>(std::lround(value * 32767.0f)));
+	if (event.kind == DeviceEvent::EKind::PadAxis)
+		SDL_JoystickSetVirtualAxis(joystick, static_cast<int>(event.axis), RawAxis(event.axis, event.value));
 }
 
 } // namespace eng

@@ -163,6 +163,11 @@ TEST(SdlInput, PadsPlugInAndOutAtAnyTimeAndActAsOne)
 		EXPECT_TRUE(input.GetKey(EKey::PadA)) << "the first pad still holds it";
 		EXPECT_FLOAT_EQ(input.GetPadAxis(EPadAxis::LeftY), 1.0f) << "the stick pushed furthest counts";
 
+		first->Feed(axis(EPadAxis::RightTrigger, 0.25f));
+		pump();
+		EXPECT_NEAR(input.GetPadAxis(EPadAxis::RightTrigger), 0.25f, 1e-4f);
+		EXPECT_FALSE(input.GetKey(EKey::PadRightTrigger)) << "let go past its third";
+
 		first.reset();
 		pump();
 		EXPECT_EQ(sdl.GetPadCount(), 1u);

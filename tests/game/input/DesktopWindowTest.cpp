@@ -49,6 +49,7 @@ TEST(DesktopWindow, AVirtualPadDrivesTheFighter)
 	}
 	EXPECT_GT(walked, 0.5f);
 	EXPECT_TRUE(punched);
+	EXPECT_EQ(table.Number(player.back(), "punching"), 0.0f) << "letting the trigger go threw the punch";
 	EXPECT_TRUE(jumped);
 	EXPECT_EQ(gametest::RunGame("--headless --virtual-pad --seconds 0.1").exitCode, 1) << "a pad needs a window";
 }
