@@ -23,6 +23,7 @@ void InstallPlayerControls(eng::Runner& runner)
 	    [](eng::RunContext& context)
 	    {
 		    auto* bindings = context.engine.GetScene().GetSystem<Rukkus::InputBindings>();
+		    bindings->Serve(context.engine.GetInput());
 		    const std::string file = context.options.dataDir + "/input/Bindings.json";
 		    std::string error;
 		    if (!bindings->Load(file, error))

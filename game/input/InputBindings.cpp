@@ -78,6 +78,20 @@ const InputBindings& InputBindings::Of(const eng::Scene& scene)
 	return installed != nullptr ? *installed : defaults;
 }
 
+void InputBindings::Serve(eng::Input& input)
+{
+	m_served = &input;
+	Take(*this);
+}
+
+void InputBindings::Take(const InputBindings& sound)
+{
+	m_keys = sound.m_keys;
+	m_pads = sound.m_pads;
+	if (m_served != nullptr)
+		m_served->SetStandIn(EKey::Escape, Pad(EAction::Pause));
+}
+
 bool InputBindings::Load(const std::string& path, std::string& outError)
 {
 	std::error_code error;
@@ -170,8 +184,7 @@ bool InputBindings::Parse(std::string_view text, std::string_view file, std::str
 			return fail("keys: " + Quoted(spec.name) + " has no key");
 	if (const std::string problem = read.Problem(); !problem.empty())
 		return fail(problem);
-	m_keys = read.m_keys;
-	m_pads = read.m_pads;
+	Take(read);
 	m_moveOnLeft = read.m_moveOnLeft;
 	m_deadZone = read.m_deadZone;
 	m_lookSpeed = read.m_lookSpeed;
@@ -206,8 +219,7 @@ bool InputBindings::ApplyStored(const eng::PreferencesStore& prefs, std::string&
 		outError = "the stored controls do not fit together: " + problem;
 		return false;
 	}
-	m_keys = changed.m_keys;
-	m_pads = changed.m_pads;
+	Take(changed);
 	return true;
 }
 
@@ -234,8 +246,7 @@ bool InputBindings::Bind(EAction action, bool pad, std::optional<EKey> control, 
 		outError = problem;
 		return false;
 	}
-	m_keys = changed.m_keys;
-	m_pads = changed.m_pads;
+	Take(changed);
 	prefs.SetInt(PrefsKey(action, pad), control ? ControlCode(*control) : cNoControl);
 	return true;
 }
@@ -245,8 +256,7 @@ void InputBindings::ForgetStored(const InputBindings& defaults, eng::Preferences
 	for (const ActionSpec& spec : cActions)
 		for (const bool pad : {false, true})
 			prefs.DeleteKey(PrefsKey(spec.action, pad));
-	m_keys = defaults.m_keys;
-	m_pads = defaults.m_pads;
+	Take(defaults);
 }
 
 bool InputBindings::IsHeld(EAction action, const eng::Input& input) const

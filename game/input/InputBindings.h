@@ -43,6 +43,11 @@ public:
 	/// The bindings of the scene, or the built-in defaults.
 	static const InputBindings& Of(const eng::Scene& scene);
 
+	/// Keeps input told, now and after every change, that the pause action's
+	/// pad button (Start by default) stands in for Escape: whatever answers
+	/// to Escape answers to the pad too.
+	void Serve(eng::Input& input);
+
 	/// Reads a bindings file whole; false with "file: reason" and nothing
 	/// changed when it is not sound.
 	bool Load(const std::string& path, std::string& outError);
@@ -85,7 +90,10 @@ private:
 	static constexpr size_t Index(EAction action) { return static_cast<size_t>(action); }
 	/// "" when sound, else the first reason it is not.
 	std::string Problem() const;
+	/// Takes a sound mapping's controls and tells the input served.
+	void Take(const InputBindings& sound);
 
+	eng::Input* m_served = nullptr;
 	std::array<eng::EKey, static_cast<size_t>(EAction::Count)> m_keys;
 	std::array<std::optional<eng::EKey>, static_cast<size_t>(EAction::Count)> m_pads;
 	/// The left stick moves and the right one looks, unless swapped.

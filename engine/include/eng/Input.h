@@ -217,6 +217,11 @@ public:
 		m_hasMouse = mouse;
 	}
 
+	/// Reading key reads standIn as well, from the next read on: a pad's menu
+	/// button standing in for Escape, so that whatever answers to Escape (a
+	/// pause screen, a menu's way back) answers to the pad. nullopt ends it.
+	void SetStandIn(EKey key, std::optional<EKey> standIn);
+
 	// --- Reading (this frame) -------------------------------------------------
 	bool GetKey(EKey key) const;     ///< held
 	bool GetKeyDown(EKey key) const; ///< went down this frame
@@ -232,12 +237,15 @@ public:
 
 private:
 	void ApplyKey(EKey key, bool down);
+	/// The key's own state in one of the frame's tables, or its stand-in's.
+	bool EitherIn(const std::array<bool, static_cast<size_t>(EKey::Count)>& table, EKey key) const;
 	void ApplyTouch(int id, Vec2 position, bool down);
 	void ApplyReleaseAll();
 
 	static constexpr size_t cKeyCount = static_cast<size_t>(EKey::Count);
 	static constexpr size_t cAxisCount = static_cast<size_t>(EPadAxis::Count);
 	std::function<void(const DeviceEvent&)> m_listener;
+	std::array<std::optional<EKey>, cKeyCount> m_standIns{};
 	std::array<bool, cKeyCount> m_fedDown{};           ///< latest fed state
 	std::array<bool, cKeyCount> m_pressedSinceFrame{}; ///< went down at least once since BeginFrame
 	std::array<bool, cKeyCount> m_releasedSinceFrame{};

@@ -308,17 +308,25 @@ void Input::BeginFrame()
 	m_fedTouches.clear();
 }
 
-bool Input::GetKey(EKey key) const
+void Input::SetStandIn(EKey key, std::optional<EKey> standIn)
 {
-	const auto index = static_cast<size_t>(key);
-	return index < cKeyCount && m_held[index];
+	if (const auto index = static_cast<size_t>(key); index < cKeyCount)
+		m_standIns[index] = standIn;
 }
 
-bool Input::GetKeyDown(EKey key) const
+bool Input::EitherIn(const std::array<bool, cKeyCount>& table, EKey key) const
 {
 	const auto index = static_cast<size_t>(key);
-	return index < cKeyCount && m_down[index];
+	if (index >= cKeyCount)
+		return false;
+	const std::optional<EKey> standIn = m_standIns[index];
+	return table[index] ||
+	       (standIn && static_cast<size_t>(*standIn) < cKeyCount && table[static_cast<size_t>(*standIn)]);
 }
+
+bool Input::GetKey(EKey key) const { return EitherIn(m_held, key); }
+
+bool Input::GetKeyDown(EKey key) const { return EitherIn(m_down, key); }
 
 float Input::GetPadAxis(EPadAxis axis) const
 {
@@ -329,7 +337,14 @@ float Input::GetPadAxis(EPadAxis axis) const
 bool Input::GetKeyUp(EKey key) const
 {
 	const auto index = static_cast<size_t>(key);
-	return index < cKeyCount && m_up[index];
+	if (index >= cKeyCount)
+		return false;
+	// Up once neither the key nor its stand-in holds on past the edge.
+	const std::optional<EKey> standIn = m_standIns[index];
+	if (!standIn || static_cast<size_t>(*standIn) >= cKeyCount)
+		return m_up[index];
+	const auto other = static_cast<size_t>(*standIn);
+	return (m_up[index] && (!m_held[other] || m_up[other])) || (m_up[other] && (!m_held[index] || m_up[index]));
 }
 
 } // namespace eng

@@ -160,6 +160,33 @@ TEST(Input, PadAxesHoldTheirPlaceAndTriggersPressTheirButton)
 	EXPECT_FALSE(input.GetKey(EKey::PadRightTrigger));
 }
 
+// A pad's menu button standing in for Escape reads as Escape, and Escape
+// comes up only when neither holds it any more.
+TEST(Input, AStandInReadsAsItsKey)
+{
+	eng::Input input;
+	input.SetStandIn(EKey::Escape, EKey::PadStart);
+	input.FeedKey(EKey::PadStart, true);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyDown(EKey::Escape));
+	input.FeedKey(EKey::Escape, true);
+	input.FeedKey(EKey::PadStart, false);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKey(EKey::Escape));
+	EXPECT_FALSE(input.GetKeyUp(EKey::Escape)) << "the keyboard still holds it";
+	input.FeedKey(EKey::Escape, false);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyUp(EKey::Escape));
+	input.FeedKey(EKey::PadStart, true);
+	input.FeedKey(EKey::PadStart, false);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyDown(EKey::Escape) && input.GetKeyUp(EKey::Escape)) << "a tap of the stand-in";
+	input.SetStandIn(EKey::Escape, std::nullopt);
+	input.FeedKey(EKey::PadStart, true);
+	input.BeginFrame();
+	EXPECT_FALSE(input.GetKey(EKey::Escape));
+}
+
 // A recording hears what the sources fed, once each, and not the touches and
 // trigger buttons those events make inside the device layer.
 TEST(Input, TheListenerHearsEveryFedEventOnce)

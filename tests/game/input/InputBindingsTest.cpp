@@ -1,5 +1,6 @@
 #include "input/InputBindings.h"
 
+#include "eng/Input.h"
 #include "eng/PreferencesStore.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,31 @@ TEST(InputBindings, UnsoundStoredChoicesAreRefusedWhole)
 		EXPECT_NE(error.find(c.message), std::string::npos) << error;
 		EXPECT_TRUE(SameControls(bindings, InputBindings())) << "not even the sound change is taken";
 	}
+}
+
+// Start does what Escape does (the pause screen reads Escape), and a new pad
+// button for pause takes its place.
+TEST(InputBindings, ThePauseButtonOfThePadStandsInForEscape)
+{
+	eng::Input input;
+	InputBindings bindings;
+	bindings.Serve(input);
+	input.FeedKey(EKey::PadStart, true);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyDown(EKey::Escape));
+	input.FeedKey(EKey::PadStart, false);
+	input.BeginFrame();
+
+	eng::PreferencesStore prefs;
+	std::string error;
+	ASSERT_TRUE(bindings.Bind(EAction::Pause, true, EKey::PadLeft, prefs, error)) << error;
+	input.FeedKey(EKey::PadStart, true);
+	input.FeedKey(EKey::PadLeft, true);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyDown(EKey::Escape));
+	input.FeedKey(EKey::PadLeft, false);
+	input.BeginFrame();
+	EXPECT_FALSE(input.GetKey(EKey::Escape)) << "Start is an unbound button now";
 }
 
 // Stored codes must mean the same control in every later version, whatever
