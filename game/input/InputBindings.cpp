@@ -27,6 +27,7 @@ struct ReservedKey
 	std::string_view use;
 };
 constexpr ReservedKey cReserved[] = {
+    {EKey::F2, "saves a screenshot"},
     {EKey::F3, "shows the frame time"},
     {EKey::F11, "switches fullscreen"},
 };

@@ -194,6 +194,9 @@ public:
 	/// The mouse moved by delta to position (pixels, y up), as a window
 	/// reports it. While the left button is down it drags finger 0 along.
 	void FeedMouseMove(Vec2 position, Vec2 delta);
+	/// The pointer is at position without the mouse having moved (a mouse
+	/// move with no motion).
+	void FeedMousePosition(Vec2 position) { FeedMouseMove(position, {}); }
 	/// A mouse button went down or up with the pointer at position. The left
 	/// button is also finger 0, so the UI takes a click as a tap.
 	void FeedMouseButton(EKey button, bool down, Vec2 position);

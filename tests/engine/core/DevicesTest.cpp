@@ -57,7 +57,7 @@ TEST(Input, MotionAndScrollSumPerFrame)
 	input.FeedMouseMotion({-1, 2});
 	input.FeedScroll(1.0f);
 	input.FeedScroll(0.5f);
-	input.FeedMouseMove({100, 50}, {});
+	input.FeedMousePosition({100, 50});
 	input.BeginFrame();
 	EXPECT_EQ(input.GetMouseDelta(), (eng::Vec2{2, 3}));
 	EXPECT_FLOAT_EQ(input.GetScroll(), 1.5f);
