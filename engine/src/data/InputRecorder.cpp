@@ -269,7 +269,7 @@ void InputRecorder::EndFrame(uint64_t frameNumber, double endSeconds, uint64_t w
 	if (m_file == nullptr)
 		return;
 	m_last = {frameNumber, endSeconds, worldHash};
-	if (endSeconds - m_lastCheckSeconds >= cCheckSeconds - 1e-9)
+	if (endSeconds - m_lastCheckSeconds >= cCheckSeconds - 1e-6)
 	{
 		m_lastCheckSeconds = endSeconds;
 		std::fprintf(m_file, "# check %llu %s %s\n", static_cast<unsigned long long>(frameNumber),

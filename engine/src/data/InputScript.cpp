@@ -51,6 +51,7 @@ struct LineKind
 	/// False for a frame line, which gives a frame duration instead of an event.
 	bool isEvent;
 	InputScript::EKind kind;
+	/// For kind Device: the event the line feeds, and whether it holds down.
 	DeviceEvent::EKind device;
 	bool down;
 };
