@@ -7,6 +7,8 @@
 #include "GameComponents.h"
 #include "GameOptions.h"
 #include "HeadlessAudio.h"
+#include "PlayerControls.h"
+#include "WindowedMode.h"
 
 #include "eng/Engine.h"
 #include "eng/PhysicsWorld.h"
@@ -17,37 +19,6 @@
 #include <iostream>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-// The windowed-mode option --screenshot FILE.png.
-std::string g_screenshot;
-
-int RunInWindow(eng::RunContext& context)
-{
-	std::string error;
-	eng::PresentationSettings window;
-	window.window.width = context.options.width;
-	window.window.height = context.options.height;
-	if (!g_screenshot.empty())
-		window.window.vsync = false;
-	auto presentation = eng::Presentation::Create(context.engine, window, error);
-	if (!presentation)
-	{
-		std::cerr << "rukkus: cannot open the window: " << error << "\n";
-		return 1;
-	}
-	eng::WindowedRunOptions options;
-	if (context.options.secondsGiven)
-		options.seconds = static_cast<float>(context.options.seconds);
-	options.screenshotPath = g_screenshot;
-	options.fixedFrameSeconds = context.options.frameSeconds;
-	return eng::RunWindowed(context.engine, *presentation, options,
-	                        [&context](float frameSeconds) { return context.StepFrame(frameSeconds); });
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -63,16 +34,11 @@ int main(int argc, char** argv)
 		    eng::InstallPhysics(engine);
 		    eng::InstallPresentationSystems(engine);
 	    });
-	runner.SetWindowedMode(RunInWindow);
-	runner.AddOption("--screenshot", "FILE.png", "write the screen at the end of --seconds and exit",
-	                 [](std::string_view value)
-	                 {
-		                 g_screenshot = std::string(value);
-		                 return std::string();
-	                 });
+	InstallWindowedMode(runner);
 	InstallAds(runner);
 	InstallFrameTimeReadout(runner);
 	InstallHeadlessAudio(runner);
+	InstallPlayerControls(runner);
 	InstallTraceOption(runner);
 	InstallBenchOption(runner);
 	InstallAutoplayOption(runner);
