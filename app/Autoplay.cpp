@@ -2,6 +2,7 @@
 
 #include "match/MatchReport.h"
 #include "match/RK_EnemySpawner.h"
+#include "menus/AdsShowManager.h"
 
 #include "eng/Engine.h"
 #include "eng/Runner.h"
@@ -42,6 +43,10 @@ void InstallAutoplayOption(eng::Runner& runner)
 			    return "--autoplay: scene '" + context.scenes.GetActiveSceneName() +
 			           "' has no enemy spawner; try --scene \"3. Gameplay\"";
 		    spawner->playerAI = true;
+		    // Nobody is there to close a full-screen ad at the start; the win
+		    // screen's video still plays when a script asks for it.
+		    for (auto* ads : context.engine.GetScene().FindComponents<Rukkus::AdsShowManager>())
+			    ads->interstitialAtStart = false;
 		    return std::string();
 	    });
 	runner.AddFrameHook(
@@ -53,7 +58,10 @@ void InstallAutoplayOption(eng::Runner& runner)
 		    if (report.outcome == Rukkus::MatchReport::EOutcome::Undecided)
 			    return;
 		    Report(context, report);
-		    context.engine.Quit();
+		    // With a script the run goes on to --seconds, so the script can
+		    // press the buttons of the win or death screen.
+		    if (context.script == nullptr)
+			    context.engine.Quit();
 	    });
 	runner.AddEndHook(
 	    [](eng::RunContext& context)

@@ -10,4 +10,7 @@ class Runner;
 /// match is won or lost, printing one line
 ///     match: won after 84.2 s, kills 3, gold 212, level 2
 /// and exits 0; a run whose --seconds run out first prints "unfinished".
+/// With an --input script the run goes on after the line until --seconds,
+/// so the script can press the win or death screen's buttons. The match
+/// opens with no interstitial: nobody is there to close it.
 void InstallAutoplayOption(eng::Runner& runner);

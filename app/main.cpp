@@ -7,6 +7,8 @@
 #include "GameComponents.h"
 #include "GameOptions.h"
 #include "HeadlessAudio.h"
+#include "PlayerControls.h"
+#include "WindowedMode.h"
 
 #include "eng/Engine.h"
 #include "eng/PhysicsWorld.h"
@@ -14,41 +16,9 @@
 #include "eng/PresentationComponents.h"
 #include "eng/Runner.h"
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-// The windowed-mode option --screenshot FILE.png.
-std::string g_screenshot;
-
-int RunInWindow(eng::RunContext& context)
-{
-	std::string error;
-	eng::PresentationSettings window;
-	window.window.width = context.options.width;
-	window.window.height = context.options.height;
-	if (!g_screenshot.empty())
-		window.window.vsync = false;
-	auto presentation = eng::Presentation::Create(context.engine, window, error);
-	if (!presentation)
-	{
-		std::cerr << "rukkus: cannot open the window: " << error << "\n";
-		return 1;
-	}
-	eng::WindowedRunOptions options;
-	if (context.options.secondsGiven)
-		options.seconds = static_cast<float>(context.options.seconds);
-	options.screenshotPath = g_screenshot;
-	options.fixedFrameSeconds = context.options.frameSeconds;
-	return eng::RunWindowed(context.engine, *presentation, options,
-	                        [&context](float frameSeconds) { return context.StepFrame(frameSeconds); });
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,25 +34,18 @@ int main(int argc, char** argv)
 		    eng::InstallPhysics(engine);
 		    eng::InstallPresentationSystems(engine);
 	    });
-	runner.SetWindowedMode(RunInWindow);
-	runner.AddOption("--screenshot", "FILE.png", "write the screen at the end of --seconds and exit",
-	                 [](std::string_view value)
-	                 {
-		                 g_screenshot = std::string(value);
-		                 return std::string();
-	                 });
+	InstallWindowedMode(runner);
 	InstallAds(runner);
 	InstallFrameTimeReadout(runner);
 	InstallHeadlessAudio(runner);
+	InstallPlayerControls(runner);
 	InstallTraceOption(runner);
 	InstallBenchOption(runner);
 	InstallAutoplayOption(runner);
 
-	// Until the menus exist the game opens on the sandbox.
-	std::vector<std::string> args(argv + 1, argv + argc);
+	// Without --scene the game opens on the first scene of the list: the loading screen.
+	const std::vector<std::string> args(argv + 1, argv + argc);
 	if (int exitCode = 0; RunBenchmarkIfAsked(args, runner, RK_DEFAULT_DATA_DIR, exitCode))
 		return exitCode;
-	if (std::find(args.begin(), args.end(), "--scene") == args.end())
-		args.insert(args.begin(), {"--scene", "Sandbox"});
 	return runner.Run(args, std::cout, std::cerr);
 }

@@ -82,7 +82,7 @@ public:
 	/// AI when simpleAI, nothing (the touch bridge writes it) in mobile mode,
 	/// else the keyboard and mouse.
 	void OnUpdate() override;
-	/// Notes that a physics step has seen the snapshot (see cBindings).
+	/// Notes that a physics step has seen the snapshot (see ESampling).
 	void OnFixedUpdate() override;
 
 private:
@@ -107,12 +107,15 @@ private:
 	eng::Sequence EndStrafe();
 	eng::Sequence WaitForNextMove();
 
-	/// Writes every keyboard and mouse field of the snapshot from this frame's
-	/// device state; without a keyboard or a mouse the snapshot keeps its values.
+	/// Writes every keyboard, mouse and pad field of the snapshot from this
+	/// frame's device state through the scene's bindings; without a keyboard
+	/// or a mouse the snapshot keeps its values.
 	void SampleDevices();
 
 	/// A physics step ran since the devices were last sampled.
 	bool m_stepSinceSample = false;
+	/// The look key (not the look stick) was held at the last sampling.
+	bool m_lookKeyHeld = false;
 };
 
 } // namespace Rukkus

@@ -5,6 +5,7 @@
 #include "menus/AdsShowManager.h"
 #include "menus/LoadScene.h"
 #include "menus/SceneNames.h"
+#include "menus/ShowPanel.h"
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/Engine.h"
@@ -14,23 +15,11 @@
 #include "eng/SoundEmitter.h"
 #include "eng/UiAnimator.h"
 #include "eng/UiControls.h"
-#include "eng/UiPanel.h"
 
 #include <string>
 
 namespace Rukkus
 {
-
-namespace
-{
-
-void ShowPanel(const eng::Ref<eng::Panel>& panel, bool show)
-{
-	if (eng::Panel* target = panel.Get())
-		target->Show(show);
-}
-
-} // namespace
 
 void GameManager::OnCreate()
 {

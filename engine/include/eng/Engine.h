@@ -59,6 +59,9 @@ public:
 	/// Scaled game seconds since start in double precision: timed calls and
 	/// sequences are due against it, so sums of frame times do not drift.
 	double GetPreciseTime() const { return m_preciseTime; }
+	/// Unscaled seconds since start in double precision, the sum of every
+	/// frame's duration: input scripts and recordings are timed against it.
+	double GetPreciseUnscaledTime() const { return m_preciseUnscaledTime; }
 
 	/// Runs for the current scene now and for every scene built later (the
 	/// scene itself is kept; its objects are cleared on load): adds systems.

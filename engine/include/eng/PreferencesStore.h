@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace eng
 {
@@ -53,6 +55,9 @@ public:
 	/// The value stored under key, or defaultValue when the key holds no float.
 	float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
 	bool HasKey(std::string_view key) const;
+	/// Every entry in key order: what a recording keeps so that its replay
+	/// starts from the same profile.
+	std::vector<std::pair<std::string, std::variant<int, float>>> GetEntries() const;
 
 	/// Stores and writes through at once; the key's old value of either kind
 	/// goes. A float that is not finite is refused with a warning.

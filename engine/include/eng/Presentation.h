@@ -21,6 +21,11 @@ struct PresentationSettings
 	WindowSettings window;
 	/// Opens an OpenAL device; the game runs silently when none is found.
 	bool audio = true;
+	/// The keyboard, mouse, touch screen and pads reach the game, and the
+	/// screen takes the window's size; off while a replay plays, so that
+	/// nothing but the recording steers the game (the size included: the
+	/// picture is scaled to the window).
+	bool liveDevices = true;
 };
 
 /// The real devices of a windowed run: the window with its renderer and the
@@ -35,7 +40,8 @@ public:
 	Presentation(const Presentation&) = delete;
 	Presentation& operator=(const Presentation&) = delete;
 
-	/// Feeds device events to the engine's input; false once quitting is asked.
+	/// Feeds device events to the engine's input (unless liveDevices is off);
+	/// false once quitting is asked.
 	bool PumpEvents();
 	/// Shows the frame the engine just drew, first writing any screenshot
 	/// requested for it.
@@ -58,15 +64,19 @@ struct WindowedRunOptions
 	float seconds = -1.0f;
 	/// Written at the end when not empty.
 	std::string screenshotPath;
-	/// Frames advance by this fixed step when a screenshot is asked for, so
-	/// the picture does not depend on the machine's speed.
+	/// Frames advance by this fixed step when a screenshot is asked for or
+	/// the run is timed, so the picture does not depend on the machine's speed.
 	float fixedFrameSeconds = 1.0f / 60.0f;
+	/// Frames last as long as they really take even so (a recording, which
+	/// writes every frame's duration down).
+	bool measuredFrames = false;
 };
 
 /// Runs frames in the window until it closes or the time is up; returns the
 /// process exit code (0 on success). step runs one frame of the given
 /// seconds and returns false to stop (the runner's step, which also replays
-/// input scripts); without it the engine's frame is run directly.
+/// input scripts); without it the engine's frame is run directly. F11
+/// switches fullscreen (Display).
 int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options,
                 const std::function<bool(float frameSeconds)>& step = {});
 

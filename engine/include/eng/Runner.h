@@ -14,7 +14,9 @@ namespace eng
 {
 
 class Engine;
+class InputRecorder;
 class InputScript;
+struct RecordingHeader;
 class PreferencesStore;
 class SceneLoader;
 class SceneManager;
@@ -22,6 +24,7 @@ class SceneManager;
 /// The command line of the game:
 ///     rukkus [--headless] [--scene NAME] [--seconds S] [--frame-dt DT] [--seed N]
 ///            [--input FILE] [--data DIR] [--prefs FILE] [--size WxH] [--ui-dump FILE.json]
+///            [--record FILE] [--replay FILE]
 ///            (and the app's own options)
 struct RunnerOptions
 {
@@ -45,6 +48,12 @@ struct RunnerOptions
 	int height = 720;
 	/// Written at the end of the run: every UI element and where it is (see UiDump.h).
 	std::string uiDumpFile;
+	/// Every device event of the run goes there as an input script that
+	/// replays it (see InputRecorder).
+	std::string recordFile;
+	/// A recording played back: its scene, seed, frame durations, size and
+	/// preferences, checked against its world-state hashes.
+	std::string replayFile;
 };
 
 /// Everything a run has set up, for the app's hooks and the windowed mode.
@@ -52,27 +61,42 @@ class RunContext
 {
 public:
 	RunContext(const RunnerOptions& inOptions, Engine& inEngine, SceneLoader& inLoader, SceneManager& inScenes,
-	           PreferencesStore& inPrefs, InputScript* inScript,
-	           const std::vector<std::function<void(RunContext&)>>& frameHooks);
+	           PreferencesStore& inPrefs, InputScript* inScript, InputRecorder* inRecorder,
+	           const RecordingHeader* inReplay, const std::vector<std::function<void(RunContext&)>>& frameHooks);
 
 	const RunnerOptions& options;
 	Engine& engine;
 	SceneLoader& loader;
 	SceneManager& scenes;
 	PreferencesStore& prefs;
-	/// The replayed input script, or nullptr.
+	/// The replayed input script (or recording), or nullptr.
 	InputScript* script;
+	/// Writes the run down for --record, or nullptr.
+	InputRecorder* recorder;
+	/// The recording being replayed, or nullptr.
+	const RecordingHeader* replay;
 
 	/// Feeds the script's input that falls due within this frame, runs one
-	/// frame of frameSeconds, then the frame hooks. False once the run must
-	/// end: the game quits, or a scene it asked for had bad data.
+	/// frame of frameSeconds (or of the script's next frame line), records
+	/// and checks it, then runs the frame hooks. False once the run must end:
+	/// the game quits, or a scene it asked for had bad data.
 	bool StepFrame(float frameSeconds);
 	/// A scene asked for during the run had bad data.
 	bool HasFailedLoad() const;
+	/// How the replay compares with its recording: "" while it agrees, else
+	/// where it first differed.
+	const std::string& GetReplayDifference() const { return m_replayDifference; }
+	/// Checks of the recording met so far.
+	int GetReplayChecksMet() const { return m_replayChecksMet; }
 
 private:
+	void CheckReplay(uint64_t frame, uint64_t worldHash);
+
 	const std::vector<std::function<void(RunContext&)>>& m_frameHooks;
 	int m_failedLoadsAtStart;
+	size_t m_nextCheck = 0;
+	int m_replayChecksMet = 0;
+	std::string m_replayDifference;
 };
 
 /// Parses the command line, sets up the engine, the data, the preferences and
@@ -126,7 +150,9 @@ private:
 	};
 	bool ParseArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, int& outExit);
 	std::string Usage() const;
-	int RunParsed(std::ostream& err);
+	int RunParsed(std::ostream& out, std::ostream& err);
+	/// A replay runs with the recording's scene, seed, frames, size and length.
+	void ReplayOptions(const RecordingHeader& replay, const InputScript& script);
 
 	std::string m_defaultDataDir;
 	ComponentRegistry m_registry;

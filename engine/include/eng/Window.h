@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eng/Input.h"
 #include "eng/Math.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ struct WindowSettings
 	bool resizable = true;
 	/// Waits for the display between frames; off for screenshots and tests.
 	bool vsync = true;
+	/// Covers the screen it opens on (the desktop's own size, no mode change).
+	bool fullscreen = false;
 };
 
 /// The game's window with its OpenGL 3.3 core context. Works under X11,
@@ -43,6 +46,24 @@ private:
 	struct Impl;
 	explicit Window(std::unique_ptr<Impl> impl);
 	std::unique_ptr<Impl> m_impl;
+};
+
+/// The window choices a player makes, kept in the preferences store as
+/// FULLSCREEN (1 fullscreen, 0 in a window, default 0) and VSYNC (1 waits for
+/// the display between frames, default; 0 does not). A settings screen reads
+/// and sets them here; F11 switches fullscreen in a window. An open window
+/// follows at once; it leaves fullscreen at the size it had before.
+class Display
+{
+public:
+	static constexpr EKey cFullscreenKey = EKey::F11;
+	static constexpr const char* cFullscreenPref = "FULLSCREEN";
+	static constexpr const char* cVsyncPref = "VSYNC";
+
+	static bool IsFullscreen();
+	static void SetFullscreen(bool fullscreen);
+	static bool IsVsync();
+	static void SetVsync(bool vsync);
 };
 
 /// Pointer capture for mouse-look: the pointer hides and reports only

@@ -10,12 +10,115 @@ namespace
 {
 
 constexpr std::array<std::string_view, static_cast<size_t>(EKey::Count)> cKeyNames = {
-    "A",    "B",    "C",     "D",     "E",         "F",        "G",      "H",         "I",          "J",           "K",
-    "L",    "M",    "N",     "O",     "P",         "Q",        "R",      "S",         "T",          "U",           "V",
-    "W",    "X",    "Y",     "Z",     "0",         "1",        "2",      "3",         "4",          "5",           "6",
-    "7",    "8",    "9",     "Space", "LeftShift", "LeftCtrl", "Escape", "Return",    "Tab",        "Backspace",   "Up",
-    "Down", "Left", "Right", "F1",    "F2",        "F3",       "F4",     "MouseLeft", "MouseRight", "MouseMiddle",
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "G",
+    "H",
+    "I",
+    "J",
+    "K",
+    "L",
+    "M",
+    "N",
+    "O",
+    "P",
+    "Q",
+    "R",
+    "S",
+    "T",
+    "U",
+    "V",
+    "W",
+    "X",
+    "Y",
+    "Z",
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "Space",
+    "LeftShift",
+    "LeftCtrl",
+    "Escape",
+    "Return",
+    "Tab",
+    "Backspace",
+    "Up",
+    "Down",
+    "Left",
+    "Right",
+    "F1",
+    "F2",
+    "F3",
+    "F4",
+    "F5",
+    "F6",
+    "F7",
+    "F8",
+    "F9",
+    "F10",
+    "F11",
+    "F12",
+    "RightShift",
+    "RightCtrl",
+    "LeftAlt",
+    "RightAlt",
+    "Minus",
+    "Equals",
+    "LeftBracket",
+    "RightBracket",
+    "Semicolon",
+    "Apostrophe",
+    "Comma",
+    "Period",
+    "Slash",
+    "Backslash",
+    "Backquote",
+    "Insert",
+    "Delete",
+    "Home",
+    "End",
+    "PageUp",
+    "PageDown",
+    "MouseLeft",
+    "MouseRight",
+    "MouseMiddle",
+    "PadA",
+    "PadB",
+    "PadX",
+    "PadY",
+    "PadBack",
+    "PadStart",
+    "PadLeftStick",
+    "PadRightStick",
+    "PadLeftShoulder",
+    "PadRightShoulder",
+    "PadUp",
+    "PadDown",
+    "PadLeft",
+    "PadRight",
+    "PadLeftTrigger",
+    "PadRightTrigger",
 };
+
+constexpr std::array<std::string_view, static_cast<size_t>(EPadAxis::Count)> cAxisNames = {
+    "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger",
+};
+
+// A trigger's button goes down past half its travel and comes up below a
+// third, so a finger resting near the middle does not chatter.
+constexpr float cTriggerPress = 0.5f;
+constexpr float cTriggerRelease = 1.0f / 3.0f;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -26,23 +129,117 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 	                                          });
 }
 
-} // namespace
-
-std::optional<EKey> KeyFromName(std::string_view name)
+template <class Enum, size_t N>
+std::optional<Enum> FromName(const std::array<std::string_view, N>& names, std::string_view name)
 {
-	for (size_t i = 0; i < cKeyNames.size(); ++i)
-		if (EqualsIgnoringCase(cKeyNames[i], name))
-			return static_cast<EKey>(i);
+	for (size_t i = 0; i < names.size(); ++i)
+		if (EqualsIgnoringCase(names[i], name))
+			return static_cast<Enum>(i);
 	return std::nullopt;
 }
 
-std::string_view KeyName(EKey key)
+template <size_t N> std::string_view NameOf(const std::array<std::string_view, N>& names, size_t index)
 {
-	const auto index = static_cast<size_t>(key);
-	return index < cKeyNames.size() ? cKeyNames[index] : std::string_view{};
+	return index < names.size() ? names[index] : std::string_view{};
 }
 
-void Input::FeedKey(EKey key, bool down)
+} // namespace
+
+std::optional<EKey> KeyFromName(std::string_view name) { return FromName<EKey>(cKeyNames, name); }
+
+std::string_view KeyName(EKey key) { return NameOf(cKeyNames, static_cast<size_t>(key)); }
+
+bool IsMouseButton(EKey key) { return key >= EKey::MouseLeft && key <= EKey::MouseMiddle; }
+
+bool IsPadButton(EKey key) { return key >= EKey::PadA && key < EKey::Count; }
+
+std::optional<EPadAxis> PadAxisFromName(std::string_view name) { return FromName<EPadAxis>(cAxisNames, name); }
+
+std::string_view PadAxisName(EPadAxis axis) { return NameOf(cAxisNames, static_cast<size_t>(axis)); }
+
+void Input::Feed(const DeviceEvent& event)
+{
+	if (m_listener)
+		m_listener(event);
+	switch (event.kind)
+	{
+	case DeviceEvent::EKind::Key:
+		ApplyKey(event.key, event.down);
+		return;
+	case DeviceEvent::EKind::MouseMotion:
+		m_fedMouseDelta += event.delta;
+		return;
+	case DeviceEvent::EKind::MouseMove:
+		m_fedMouseDelta += event.delta;
+		m_fedMousePosition = event.position;
+		if (m_mouseFingerDown)
+			ApplyTouch(0, event.position, true);
+		return;
+	case DeviceEvent::EKind::MouseButton:
+		ApplyKey(event.key, event.down);
+		m_fedMousePosition = event.position;
+		if (event.key != EKey::MouseLeft)
+			return;
+		m_mouseFingerDown = event.down;
+		ApplyTouch(0, event.position, event.down);
+		return;
+	case DeviceEvent::EKind::Scroll:
+		m_fedScroll += event.delta.y;
+		return;
+	case DeviceEvent::EKind::Touch:
+		ApplyTouch(event.id, event.position, event.down);
+		return;
+	case DeviceEvent::EKind::PadAxis:
+	{
+		const auto index = static_cast<size_t>(event.axis);
+		if (index >= cAxisCount)
+			return;
+		m_fedAxes[index] = event.value;
+		const EKey button = event.axis == EPadAxis::LeftTrigger    ? EKey::PadLeftTrigger
+		                    : event.axis == EPadAxis::RightTrigger ? EKey::PadRightTrigger
+		                                                           : EKey::Count;
+		if (button != EKey::Count)
+		{
+			const bool wasDown = m_fedDown[static_cast<size_t>(button)];
+			ApplyKey(button, wasDown ? event.value >= cTriggerRelease : event.value >= cTriggerPress);
+		}
+		return;
+	}
+	case DeviceEvent::EKind::FocusLost:
+		ApplyReleaseAll();
+		return;
+	}
+}
+
+void Input::FeedKey(EKey key, bool down) { Feed({.kind = DeviceEvent::EKind::Key, .key = key, .down = down}); }
+
+void Input::FeedMouseMotion(Vec2 delta) { Feed({.kind = DeviceEvent::EKind::MouseMotion, .delta = delta}); }
+
+void Input::FeedMouseMove(Vec2 position, Vec2 delta)
+{
+	Feed({.kind = DeviceEvent::EKind::MouseMove, .position = position, .delta = delta});
+}
+
+void Input::FeedMouseButton(EKey button, bool down, Vec2 position)
+{
+	Feed({.kind = DeviceEvent::EKind::MouseButton, .key = button, .down = down, .position = position});
+}
+
+void Input::FeedScroll(float delta) { Feed({.kind = DeviceEvent::EKind::Scroll, .delta = {0.0f, delta}}); }
+
+void Input::FeedTouch(int id, Vec2 position, bool down)
+{
+	Feed({.kind = DeviceEvent::EKind::Touch, .down = down, .position = position, .id = id});
+}
+
+void Input::FeedPadAxis(EPadAxis axis, float value)
+{
+	Feed({.kind = DeviceEvent::EKind::PadAxis, .axis = axis, .value = value});
+}
+
+void Input::ReleaseAll() { Feed({.kind = DeviceEvent::EKind::FocusLost}); }
+
+void Input::ApplyKey(EKey key, bool down)
 {
 	const auto index = static_cast<size_t>(key);
 	if (index >= cKeyCount)
@@ -54,39 +251,17 @@ void Input::FeedKey(EKey key, bool down)
 	m_fedDown[index] = down;
 }
 
-void Input::FeedMouseMotion(Vec2 delta) { m_fedMouseDelta += delta; }
+void Input::ApplyTouch(int id, Vec2 position, bool down) { m_fedTouches.push_back({id, position, down}); }
 
-void Input::FeedMousePosition(Vec2 position) { m_fedMousePosition = position; }
-
-void Input::FeedMouseMove(Vec2 position, Vec2 delta)
-{
-	FeedMouseMotion(delta);
-	FeedMousePosition(position);
-	if (m_mouseFingerDown)
-		FeedTouch(0, position, true);
-}
-
-void Input::FeedMouseButton(EKey button, bool down, Vec2 position)
-{
-	FeedKey(button, down);
-	FeedMousePosition(position);
-	if (button != EKey::MouseLeft)
-		return;
-	m_mouseFingerDown = down;
-	FeedTouch(0, position, down);
-}
-
-void Input::FeedScroll(float delta) { m_fedScroll += delta; }
-
-void Input::FeedTouch(int id, Vec2 position, bool down) { m_fedTouches.push_back({id, position, down}); }
-
-void Input::ReleaseAll()
+void Input::ApplyReleaseAll()
 {
 	for (size_t i = 0; i < cKeyCount; ++i)
-		FeedKey(static_cast<EKey>(i), false);
+		ApplyKey(static_cast<EKey>(i), false);
+	// A stick or trigger left off centre would keep the fighter walking.
+	m_fedAxes = {};
 	for (const Touch& touch : m_touches)
 		if (!touch.ended)
-			FeedTouch(touch.id, touch.position, false);
+			ApplyTouch(touch.id, touch.position, false);
 	m_mouseFingerDown = false;
 }
 
@@ -108,6 +283,7 @@ void Input::BeginFrame()
 	m_mousePosition = m_fedMousePosition;
 	m_scroll = m_fedScroll;
 	m_fedScroll = 0.0f;
+	m_axes = m_fedAxes;
 
 	std::erase_if(m_touches, [](const Touch& touch) { return touch.ended; });
 	for (Touch& touch : m_touches)
@@ -132,22 +308,43 @@ void Input::BeginFrame()
 	m_fedTouches.clear();
 }
 
-bool Input::GetKey(EKey key) const
+void Input::SetStandIn(EKey key, std::optional<EKey> standIn)
 {
-	const auto index = static_cast<size_t>(key);
-	return index < cKeyCount && m_held[index];
+	if (const auto index = static_cast<size_t>(key); index < cKeyCount)
+		m_standIns[index] = standIn;
 }
 
-bool Input::GetKeyDown(EKey key) const
+bool Input::EitherIn(const std::array<bool, cKeyCount>& table, EKey key) const
 {
 	const auto index = static_cast<size_t>(key);
-	return index < cKeyCount && m_down[index];
+	if (index >= cKeyCount)
+		return false;
+	const std::optional<EKey> standIn = m_standIns[index];
+	return table[index] ||
+	       (standIn && static_cast<size_t>(*standIn) < cKeyCount && table[static_cast<size_t>(*standIn)]);
+}
+
+bool Input::GetKey(EKey key) const { return EitherIn(m_held, key); }
+
+bool Input::GetKeyDown(EKey key) const { return EitherIn(m_down, key); }
+
+float Input::GetPadAxis(EPadAxis axis) const
+{
+	const auto index = static_cast<size_t>(axis);
+	return index < cAxisCount ? m_axes[index] : 0.0f;
 }
 
 bool Input::GetKeyUp(EKey key) const
 {
 	const auto index = static_cast<size_t>(key);
-	return index < cKeyCount && m_up[index];
+	if (index >= cKeyCount)
+		return false;
+	// Up once neither the key nor its stand-in holds on past the edge.
+	const std::optional<EKey> standIn = m_standIns[index];
+	if (!standIn || static_cast<size_t>(*standIn) >= cKeyCount)
+		return m_up[index];
+	const auto other = static_cast<size_t>(*standIn);
+	return (m_up[index] && (!m_held[other] || m_up[other])) || (m_up[other] && (!m_held[index] || m_up[index]));
 }
 
 } // namespace eng

@@ -2,6 +2,8 @@
 
 #include "data/TextFile.h"
 
+#include "eng/Screen.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -38,20 +40,42 @@ bool ToNumber(std::string_view word, double& out)
 }
 
 /// One kind of script line: the verb after the time, the words that follow
-/// it and the event it makes. Argument words: KEY is a key name; X and Y (DX
-/// and DY for motion) are numbers that fill the event's value. A verb may be
-/// several words ("finger down").
+/// it and the event it makes. Argument words: KEY is a key name, BUTTON a
+/// mouse button; X Y a window point, DX DY a motion, W H a size in pixels; ID
+/// a finger, AXIS a pad axis and VALUE its position; SECONDS a frame's
+/// duration. A verb may be several words ("finger down").
 struct LineKind
 {
 	std::string_view verb;
 	std::string_view arguments;
+	/// False for a frame line, which gives a frame duration instead of an event.
+	bool isEvent;
 	InputScript::EKind kind;
+	/// For kind Device: the event the line feeds, and whether it holds down.
+	DeviceEvent::EKind device;
+	bool down;
 };
 
+using EKind = InputScript::EKind;
+using EDevice = DeviceEvent::EKind;
+
 constexpr std::array cLineKinds{
-    LineKind{"down", "KEY", InputScript::EKind::Down},       LineKind{"up", "KEY", InputScript::EKind::Up},
-    LineKind{"move", "DX DY", InputScript::EKind::Move},     LineKind{"scroll", "DY", InputScript::EKind::Scroll},
-    LineKind{"pointer", "X Y", InputScript::EKind::Pointer}, LineKind{"click", "X Y", InputScript::EKind::Click},
+    LineKind{"down", "KEY", true, EKind::Device, EDevice::Key, true},
+    LineKind{"up", "KEY", true, EKind::Device, EDevice::Key, false},
+    LineKind{"move", "DX DY", true, EKind::Device, EDevice::MouseMotion, false},
+    LineKind{"scroll", "DY", true, EKind::Device, EDevice::Scroll, false},
+    LineKind{"pointer", "X Y", true, EKind::Pointer, EDevice::MouseMove, false},
+    LineKind{"click", "X Y", true, EKind::Click, EDevice::MouseMove, false},
+    LineKind{"mouse move", "X Y DX DY", true, EKind::Device, EDevice::MouseMove, false},
+    LineKind{"mouse down", "BUTTON X Y", true, EKind::Device, EDevice::MouseButton, true},
+    LineKind{"mouse up", "BUTTON X Y", true, EKind::Device, EDevice::MouseButton, false},
+    LineKind{"finger down", "ID X Y", true, EKind::Device, EDevice::Touch, true},
+    LineKind{"finger move", "ID X Y", true, EKind::Device, EDevice::Touch, true},
+    LineKind{"finger up", "ID", true, EKind::FingerUp, EDevice::Touch, false},
+    LineKind{"pad", "AXIS VALUE", true, EKind::Device, EDevice::PadAxis, false},
+    LineKind{"focus lost", "", true, EKind::Device, EDevice::FocusLost, false},
+    LineKind{"resize", "W H", true, EKind::Resize, EDevice::Key, false},
+    LineKind{"frame", "SECONDS", false, EKind::Device, EDevice::Key, false},
 };
 
 /// The kind whose verb the words after the time begin with, or nullptr.
@@ -76,32 +100,86 @@ std::string KnownVerbs()
 	return list;
 }
 
-/// Fills the event from the argument words; "" or the problem.
+bool IsWhole(double number, double least, double most)
+{
+	return number == std::floor(number) && number >= least && number <= most;
+}
+
+/// Fills the event (or the frame duration) from the argument words; "" or the problem.
 std::string ReadArguments(const LineKind& kind, const std::vector<std::string_view>& words, size_t first,
-                          InputScript::Event& event)
+                          InputScript::Event& event, float& outFrameSeconds)
 {
 	const std::vector<std::string_view> wanted = Words(kind.arguments);
 	const std::string usage =
 	    "expected 'TIME " + std::string(kind.verb) + (wanted.empty() ? "" : " ") + std::string(kind.arguments) + "'";
 	if (words.size() - first != wanted.size())
 		return usage;
+	DeviceEvent& device = event.device;
 	for (size_t i = 0; i < wanted.size(); ++i)
 	{
+		const std::string_view name = wanted[i];
 		const std::string_view word = words[first + i];
-		if (wanted[i] == "KEY")
+		if (name == "KEY" || name == "BUTTON")
 		{
 			const auto key = KeyFromName(word);
 			if (!key)
 				return "unknown key '" + std::string(word) + "'";
-			event.key = *key;
+			if (name == "BUTTON" && !IsMouseButton(*key))
+				return "'" + std::string(word) + "' is not a mouse button (MouseLeft, MouseRight or MouseMiddle)";
+			device.key = *key;
+			continue;
+		}
+		if (name == "AXIS")
+		{
+			const auto axis = PadAxisFromName(word);
+			if (!axis)
+				return "unknown pad axis '" + std::string(word) +
+				       "' (LeftX, LeftY, RightX, RightY, LeftTrigger or RightTrigger)";
+			device.axis = *axis;
 			continue;
 		}
 		double number = 0.0;
 		if (!ToNumber(word, number))
 			return usage;
-		(wanted[i].ends_with('X') ? event.value.x : event.value.y) = static_cast<float>(number);
+		const auto value = static_cast<float>(number);
+		if (name == "X" || name == "Y")
+			(name == "X" ? device.position.x : device.position.y) = value;
+		else if (name == "DX" || name == "DY")
+			(name == "DX" ? device.delta.x : device.delta.y) = value;
+		else if (name == "W" || name == "H")
+		{
+			if (!IsWhole(number, 1.0, 16384.0))
+				return "a window is 1 to 16384 whole pixels wide and high, not '" + std::string(word) + "'";
+			(name == "W" ? event.size.x : event.size.y) = value;
+		}
+		else if (name == "ID")
+		{
+			if (!IsWhole(number, 0.0, 1e6))
+				return "a finger is a whole number from 0, not '" + std::string(word) + "'";
+			device.id = static_cast<int>(number);
+		}
+		else if (name == "VALUE")
+		{
+			const bool trigger = device.axis == EPadAxis::LeftTrigger || device.axis == EPadAxis::RightTrigger;
+			if (number < (trigger ? 0.0 : -1.0) || number > 1.0)
+				return std::string(trigger ? "a trigger runs from 0 to 1" : "a stick runs from -1 to 1") + ", not '" +
+				       std::string(word) + "'";
+			device.value = value;
+		}
+		else
+		{
+			if (number <= 0.0 || number > 1.0)
+				return "a frame lasts more than 0 and at most 1 second, not '" + std::string(word) + "'";
+			outFrameSeconds = value;
+		}
 	}
 	return {};
+}
+
+bool IsPadEvent(const DeviceEvent& event)
+{
+	return event.kind == DeviceEvent::EKind::PadAxis ||
+	       (event.kind == DeviceEvent::EKind::Key && IsPadButton(event.key));
 }
 
 } // namespace
@@ -109,6 +187,8 @@ std::string ReadArguments(const LineKind& kind, const std::vector<std::string_vi
 bool InputScript::Parse(std::string_view text, std::string_view file, std::string& outError)
 {
 	std::vector<Event> events;
+	std::vector<float> frames;
+	std::vector<std::string> comments;
 	int lineNumber = 0;
 	double lastTime = 0.0;
 	while (!text.empty())
@@ -119,8 +199,18 @@ bool InputScript::Parse(std::string_view text, std::string_view file, std::strin
 		++lineNumber;
 
 		const std::vector<std::string_view> words = Words(line);
-		if (words.empty() || words[0].front() == '#')
+		if (words.empty())
 			continue;
+		if (words[0].front() == '#')
+		{
+			std::string_view comment = line.substr(line.find('#') + 1);
+			while (!comment.empty() && (comment.front() == ' ' || comment.front() == '\t'))
+				comment.remove_prefix(1);
+			while (!comment.empty() && (comment.back() == ' ' || comment.back() == '\t' || comment.back() == '\r'))
+				comment.remove_suffix(1);
+			comments.emplace_back(comment);
+			continue;
+		}
 		const auto fail = [&](const std::string& problem)
 		{
 			outError = std::string(file) + ":" + std::to_string(lineNumber) + ": " + problem;
@@ -138,13 +228,23 @@ bool InputScript::Parse(std::string_view text, std::string_view file, std::strin
 		if (kind == nullptr)
 			return fail("expected " + KnownVerbs() + " after the time");
 		event.kind = kind->kind;
-		if (const std::string problem = ReadArguments(*kind, words, first, event); !problem.empty())
+		event.device.kind = kind->device;
+		event.device.down = kind->down;
+		float frameSeconds = 0.0f;
+		if (const std::string problem = ReadArguments(*kind, words, first, event, frameSeconds); !problem.empty())
 			return fail(problem);
-		events.push_back(event);
+		if (kind->isEvent)
+			events.push_back(event);
+		else
+			frames.push_back(frameSeconds);
 	}
 	m_events = std::move(events);
+	m_frameSeconds = std::move(frames);
+	m_comments = std::move(comments);
 	m_next = 0;
+	m_nextFrame = 0;
 	m_pointerPlaced = false;
+	m_fingers.clear();
 	return true;
 }
 
@@ -154,25 +254,48 @@ bool InputScript::Load(const std::string& path, std::string& outError)
 	return ReadTextFile(path, cMaxBytes, text, outError) && Parse(text, path, outError);
 }
 
-void InputScript::FeedUntil(double untilSeconds, Input& input, float screenHeight)
+void InputScript::FeedUntil(double untilSeconds, Input& input)
 {
 	for (; m_next < m_events.size() && m_events[m_next].time <= untilSeconds; ++m_next)
-		Feed(m_events[m_next], input, screenHeight);
+		Feed(m_events[m_next], input);
 }
 
-void InputScript::Feed(const Event& event, Input& input, float screenHeight)
+std::optional<float> InputScript::NextFrameSeconds()
 {
+	if (m_nextFrame >= m_frameSeconds.size())
+		return std::nullopt;
+	return m_frameSeconds[m_nextFrame++];
+}
+
+void InputScript::Feed(const Event& event, Input& input)
+{
+	// Read for every line: an earlier resize line may have changed it.
+	const float screenHeight = Screen::GetSize().y;
+	const auto fromWindow = [screenHeight](Vec2 point) { return Vec2{point.x, screenHeight - point.y}; };
 	switch (event.kind)
 	{
-	case EKind::Down:
-	case EKind::Up:
-		input.FeedKey(event.key, event.kind == EKind::Down);
+	case EKind::Device:
+	{
+		DeviceEvent device = event.device;
+		device.position = fromWindow(device.position);
+		if (device.kind == DeviceEvent::EKind::Touch)
+			m_fingers[device.id] = device.position;
+		if (m_padRoute && IsPadEvent(device))
+			m_padRoute(device);
+		else
+			input.Feed(device);
 		return;
-	case EKind::Move:
-		input.FeedMouseMotion(event.value);
+	}
+	case EKind::FingerUp:
+	{
+		const auto finger = m_fingers.find(event.device.id);
+		input.FeedTouch(event.device.id, finger != m_fingers.end() ? finger->second : Vec2{}, false);
+		if (finger != m_fingers.end())
+			m_fingers.erase(finger);
 		return;
-	case EKind::Scroll:
-		input.FeedScroll(event.value.y);
+	}
+	case EKind::Resize:
+		Screen::Resize(event.size);
 		return;
 	case EKind::Pointer:
 	case EKind::Click:
@@ -180,7 +303,7 @@ void InputScript::Feed(const Event& event, Input& input, float screenHeight)
 	}
 	// The pointer travels from where the script left it, as a real mouse
 	// would; its first placement is a jump with no motion.
-	const Vec2 position{event.value.x, screenHeight - event.value.y};
+	const Vec2 position = fromWindow(event.device.position);
 	input.FeedMouseMove(position, m_pointerPlaced ? position - m_pointer : Vec2{});
 	m_pointer = position;
 	m_pointerPlaced = true;

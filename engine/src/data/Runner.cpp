@@ -1,6 +1,7 @@
 #include "eng/Runner.h"
 
 #include "eng/Engine.h"
+#include "eng/InputRecorder.h"
 #include "eng/InputScript.h"
 #include "eng/LayerSettings.h"
 #include "eng/PreferencesStore.h"
@@ -9,6 +10,7 @@
 #include "eng/SceneManager.h"
 #include "eng/Screen.h"
 #include "eng/UiDump.h"
+#include "eng/WorldHash.h"
 
 #include <charconv>
 #include <cmath>
@@ -67,22 +69,58 @@ bool FileExists(const std::string& path)
 } // namespace
 
 RunContext::RunContext(const RunnerOptions& inOptions, Engine& inEngine, SceneLoader& inLoader, SceneManager& inScenes,
-                       PreferencesStore& inPrefs, InputScript* inScript,
-                       const std::vector<std::function<void(RunContext&)>>& frameHooks)
+                       PreferencesStore& inPrefs, InputScript* inScript, InputRecorder* inRecorder,
+                       const RecordingHeader* inReplay, const std::vector<std::function<void(RunContext&)>>& frameHooks)
     : options(inOptions), engine(inEngine), loader(inLoader), scenes(inScenes), prefs(inPrefs), script(inScript),
-      m_frameHooks(frameHooks), m_failedLoadsAtStart(inScenes.GetFailedLoadCount())
+      recorder(inRecorder), replay(inReplay), m_frameHooks(frameHooks),
+      m_failedLoadsAtStart(inScenes.GetFailedLoadCount())
 {
 }
 
 bool RunContext::StepFrame(float frameSeconds)
 {
 	if (script != nullptr)
-		script->FeedUntil(static_cast<double>(engine.GetTime().unscaledTime) + frameSeconds + cInputTolerance,
-		                  engine.GetInput(), Screen::GetSize().y);
+	{
+		// A recorded window's frames last as long as they did then.
+		if (const std::optional<float> recorded = script->NextFrameSeconds())
+			frameSeconds = *recorded;
+		script->FeedUntil(engine.GetPreciseUnscaledTime() + frameSeconds + cInputTolerance, engine.GetInput());
+	}
+	if (recorder != nullptr)
+		recorder->BeginFrame(engine.GetPreciseUnscaledTime() + frameSeconds, frameSeconds);
 	engine.RunFrame(frameSeconds);
+	if (recorder != nullptr || replay != nullptr)
+	{
+		const uint64_t hash = WorldHash(engine);
+		const uint64_t frame = engine.GetTime().frameCount;
+		if (recorder != nullptr)
+			recorder->EndFrame(frame, engine.GetPreciseUnscaledTime(), hash);
+		if (replay != nullptr)
+			CheckReplay(frame, hash);
+	}
 	for (const auto& hook : m_frameHooks)
 		hook(*this);
 	return !engine.IsQuitting() && !HasFailedLoad();
+}
+
+void RunContext::CheckReplay(uint64_t frame, uint64_t worldHash)
+{
+	const std::vector<RecordingHeader::Check>& checks = replay->checks;
+	for (; m_nextCheck < checks.size() && checks[m_nextCheck].frame <= frame; ++m_nextCheck)
+	{
+		const RecordingHeader::Check& check = checks[m_nextCheck];
+		if (check.frame < frame || !m_replayDifference.empty())
+			continue;
+		if (check.hash == worldHash)
+		{
+			++m_replayChecksMet;
+			continue;
+		}
+		char where[96];
+		std::snprintf(where, sizeof where, "frame %llu (%.6f s)", static_cast<unsigned long long>(frame),
+		              check.seconds);
+		m_replayDifference = where;
+	}
 }
 
 bool RunContext::HasFailedLoad() const { return scenes.GetFailedLoadCount() > m_failedLoadsAtStart; }
@@ -120,7 +158,10 @@ std::string Runner::Usage() const
 	                    "  --prefs FILE        preferences file (default: $RUKKUS_PREFS, else the XDG data folder)\n"
 	                    "  --size WxH          window size, and the screen headless runs lay the UI out for\n"
 	                    "                      (default 1280x720)\n"
-	                    "  --ui-dump FILE.json write every UI element, its place and state at the end of the run\n";
+	                    "  --ui-dump FILE.json write every UI element, its place and state at the end of the run\n"
+	                    "  --record FILE       write every device event of the run to FILE, to replay it\n"
+	                    "  --replay FILE       play a recording back: its scene, seed, frames, size and preferences;\n"
+	                    "                      says whether the world came out the same\n";
 	for (const Option& option : m_extraOptions)
 	{
 		std::string left = "  " + option.name + (option.valueName.empty() ? "" : " " + option.valueName);
@@ -140,6 +181,8 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 		outExit = 2;
 		return false;
 	};
+	// The last option given that a replay takes from its recording instead.
+	std::string givenForRun;
 	for (size_t i = 0; i < args.size(); ++i)
 	{
 		const std::string& arg = args[i];
@@ -166,7 +209,7 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 		}
 		const bool known = extra != nullptr || arg == "--scene" || arg == "--seconds" || arg == "--frame-dt" ||
 		                   arg == "--seed" || arg == "--input" || arg == "--data" || arg == "--prefs" ||
-		                   arg == "--size" || arg == "--ui-dump";
+		                   arg == "--size" || arg == "--ui-dump" || arg == "--record" || arg == "--replay";
 		if (!known)
 			return fail("unknown option '" + arg + "'");
 		if (i + 1 >= args.size())
@@ -209,9 +252,18 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 		}
 		else if (arg == "--ui-dump")
 			m_options.uiDumpFile = value;
+		else if (arg == "--record")
+			m_options.recordFile = value;
+		else if (arg == "--replay")
+			m_options.replayFile = value;
 		else
 			m_options.prefsFile = value;
+		if (arg == "--scene" || arg == "--seed" || arg == "--frame-dt" || arg == "--input" || arg == "--size")
+			givenForRun = arg;
 	}
+	if (!m_options.replayFile.empty() && !givenForRun.empty())
+		return fail("--replay takes the scene, seed, frame duration, size and input from the recording; leave out " +
+		            givenForRun);
 	if (!m_options.headless && !m_windowedMode)
 		return fail("this build has no window yet; run with --headless");
 	return true;
@@ -222,7 +274,7 @@ int Runner::Run(const std::vector<std::string>& args, std::ostream& out, std::os
 	int exitCode = 0;
 	if (!ParseArguments(args, out, err, exitCode))
 		return exitCode;
-	return RunParsed(err);
+	return RunParsed(out, err);
 }
 
 int Runner::Run(int argc, const char* const* argv)
@@ -233,7 +285,7 @@ int Runner::Run(int argc, const char* const* argv)
 	return Run(args, std::cout, std::cerr);
 }
 
-int Runner::RunParsed(std::ostream& err)
+int Runner::RunParsed(std::ostream& out, std::ostream& err)
 {
 	const auto fail = [&](const std::string& message)
 	{
@@ -251,10 +303,49 @@ int Runner::RunParsed(std::ostream& err)
 		return fail(dataDir + "/scenes.json: lists no scene");
 
 	InputScript script;
-	if (!m_options.inputFile.empty() && !script.Load(m_options.inputFile, error))
+	const std::string& scriptFile = m_options.replayFile.empty() ? m_options.inputFile : m_options.replayFile;
+	if (!scriptFile.empty() && !script.Load(scriptFile, error))
 		return fail(error);
+	RecordingHeader replay;
+	if (!m_options.replayFile.empty())
+	{
+		if (!replay.Read(script, m_options.replayFile, error))
+			return fail(error);
+		ReplayOptions(replay, script);
+	}
 
-	PreferencesStore prefs(m_options.prefsFile.empty() ? PreferencesStore::DefaultPath() : m_options.prefsFile);
+	// A replay starts from the recording's preferences and never writes the
+	// player's own.
+	std::unique_ptr<PreferencesStore> prefs =
+	    m_options.replayFile.empty()
+	        ? std::make_unique<PreferencesStore>(m_options.prefsFile.empty() ? PreferencesStore::DefaultPath()
+	                                                                         : m_options.prefsFile)
+	        : std::make_unique<PreferencesStore>();
+	for (const auto& [key, value] : replay.prefs)
+	{
+		if (const int* number = std::get_if<int>(&value))
+			prefs->SetInt(key, *number);
+		else
+			prefs->SetFloat(key, std::get<float>(value));
+	}
+
+	const std::string first = m_options.scene.empty() ? sceneList.GetScenes().front().name : m_options.scene;
+	InputRecorder recorder;
+	if (!m_options.recordFile.empty())
+	{
+		RecordingHeader header;
+		header.scene = first;
+		header.seed = m_options.seed;
+		header.frameSeconds = m_options.frameSeconds;
+		if (m_options.headless)
+			header.seconds = m_options.seconds;
+		header.width = m_options.width;
+		header.height = m_options.height;
+		header.prefs = prefs->GetEntries();
+		// A window's frames last as long as they take, so each is written down.
+		if (!recorder.Open(m_options.recordFile, header, !m_options.headless, error))
+			return fail(error);
+	}
 
 	EngineSettings settings;
 	settings.seed = m_options.seed;
@@ -264,15 +355,18 @@ int Runner::RunParsed(std::ostream& err)
 		setup(engine);
 	SceneLoader loader(m_registry, dataDir);
 	SceneManager scenes(engine, loader, sceneList);
-	// A headless run's frames must not depend on how fast the disk answers.
-	scenes.SetReadsFinishWithinTheFrame(m_options.headless);
+	// A headless, recorded or replayed run's frames must not depend on how
+	// fast the disk answers.
+	scenes.SetReadsFinishWithinTheFrame(m_options.headless || recorder.IsOpen() || !m_options.replayFile.empty());
 	Screen::SetSize({static_cast<float>(m_options.width), static_cast<float>(m_options.height)});
+	if (recorder.IsOpen())
+		engine.GetInput().SetListener([&recorder](const DeviceEvent& event) { recorder.OnFed(event); });
 
-	const std::string first = m_options.scene.empty() ? sceneList.GetScenes().front().name : m_options.scene;
 	if (!scenes.LoadScene(first))
 		return fail(scenes.GetLastError());
 
-	RunContext context(m_options, engine, loader, scenes, prefs, m_options.inputFile.empty() ? nullptr : &script,
+	RunContext context(m_options, engine, loader, scenes, *prefs, scriptFile.empty() ? nullptr : &script,
+	                   recorder.IsOpen() ? &recorder : nullptr, m_options.replayFile.empty() ? nullptr : &replay,
 	                   m_frameHooks);
 	for (const auto& hook : m_startHooks)
 		if (const std::string problem = hook(context); !problem.empty())
@@ -281,27 +375,64 @@ int Runner::RunParsed(std::ostream& err)
 	int exitCode = 0;
 	if (m_options.headless)
 	{
-		// Whole frames that cover the run. The frame duration is a float, so a
-		// ratio a hair off a whole number (1 s at 0.01 s) counts as that number.
-		const double ratio = m_options.seconds / static_cast<double>(m_options.frameSeconds);
-		const double nearest = std::round(ratio);
-		const auto frames = static_cast<long long>(std::fabs(ratio - nearest) < 1e-3 ? nearest : std::ceil(ratio));
-		for (long long frame = 0; frame < frames; ++frame)
+		// Frames until the run's length is covered. The frame duration is a
+		// float, so a length a hair off a whole number of frames (1 s at
+		// 0.01 s) counts as that number.
+		const double tolerance = 1e-3 * static_cast<double>(m_options.frameSeconds);
+		while (engine.GetPreciseUnscaledTime() + tolerance < m_options.seconds)
 			if (!context.StepFrame(m_options.frameSeconds))
 				break;
 	}
 	else
 		exitCode = m_windowedMode(context);
 
+	engine.GetInput().SetListener({});
 	if (context.HasFailedLoad())
 		exitCode = fail(scenes.GetLastError());
 	if (!m_options.uiDumpFile.empty() && !WriteUiDump(engine.GetScene(), m_registry, m_options.uiDumpFile, error))
 		exitCode = fail(error);
+	if (!recorder.Finish(error))
+		exitCode = fail(error);
+	if (!m_options.replayFile.empty())
+	{
+		if (!context.GetReplayDifference().empty())
+			exitCode = fail("replay: the world differs from the recording from " + context.GetReplayDifference() +
+			                " on (a replay needs the build and the data it was recorded with)");
+		else
+			out << "replay: the world came out as recorded at " << context.GetReplayChecksMet() << " of "
+			    << replay.checks.size() << " checks\n";
+	}
 	for (const auto& hook : m_endHooks)
 		if (const std::string problem = hook(context); !problem.empty())
 			exitCode = fail(problem);
 	engine.Quit();
 	return exitCode;
+}
+
+void Runner::ReplayOptions(const RecordingHeader& replay, const InputScript& script)
+{
+	m_options.scene = replay.scene;
+	m_options.seed = replay.seed;
+	m_options.frameSeconds = replay.frameSeconds;
+	m_options.width = replay.width;
+	m_options.height = replay.height;
+	if (m_options.secondsGiven)
+		return;
+	m_options.secondsGiven = true;
+	if (replay.seconds)
+		m_options.seconds = *replay.seconds;
+	else if (!script.GetFrameSeconds().empty())
+	{
+		// A run that never ended cleanly lasts as long as its frames.
+		double sum = 0.0;
+		for (const float frame : script.GetFrameSeconds())
+			sum += frame;
+		m_options.seconds = sum;
+	}
+	else if (!replay.checks.empty())
+		m_options.seconds = replay.checks.back().seconds;
+	else if (!script.GetEvents().empty())
+		m_options.seconds = script.GetEvents().back().time;
 }
 
 } // namespace eng

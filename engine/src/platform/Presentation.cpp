@@ -5,6 +5,7 @@
 
 #include "eng/Engine.h"
 #include "eng/RenderSystem.h"
+#include "eng/Screen.h"
 #include "eng/Screenshot.h"
 #include "eng/SoundEmitter.h"
 #include "eng/Tween.h"
@@ -37,6 +38,9 @@ struct Presentation::Impl
 	std::unique_ptr<Window> window;
 	std::unique_ptr<gl::GlRenderer> renderer;
 	std::unique_ptr<OpenAlBackend> audio;
+	bool liveDevices = true;
+	/// Where device events go while liveDevices is off.
+	Input ignored;
 };
 
 Presentation::Presentation(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -46,7 +50,11 @@ std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const Present
 {
 	auto impl = std::make_unique<Impl>();
 	impl->engine = &engine;
+	impl->liveDevices = settings.liveDevices;
+	const Vec2 screen = Screen::GetSize();
 	impl->window = Window::Open(settings.window, outError);
+	if (!settings.liveDevices)
+		Screen::SetSize(screen);
 	if (impl->window == nullptr)
 		return nullptr;
 	Window* window = impl->window.get();
@@ -77,7 +85,15 @@ Presentation::~Presentation()
 		AudioBackend::SetCurrent(nullptr);
 }
 
-bool Presentation::PumpEvents() { return m_impl->window->PumpEvents(m_impl->engine->GetInput()); }
+bool Presentation::PumpEvents()
+{
+	if (m_impl->liveDevices)
+		return m_impl->window->PumpEvents(m_impl->engine->GetInput());
+	const Vec2 screen = Screen::GetSize();
+	const bool keepRunning = m_impl->window->PumpEvents(m_impl->ignored);
+	Screen::SetSize(screen);
+	return keepRunning;
+}
 
 bool Presentation::SaveScreenshot(const std::string& path)
 {
@@ -96,7 +112,7 @@ void Presentation::Present()
 int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOptions& options,
                 const std::function<bool(float frameSeconds)>& step)
 {
-	const bool fixed = !options.screenshotPath.empty() || options.seconds >= 0.0f;
+	const bool fixed = !options.measuredFrames && (!options.screenshotPath.empty() || options.seconds >= 0.0f);
 	uint64_t last = SDL_GetPerformanceCounter();
 	while (presentation.PumpEvents() && !engine.IsQuitting())
 	{
@@ -113,6 +129,8 @@ int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOpt
 			keepGoing = step(dt);
 		else
 			engine.RunFrame(dt);
+		if (engine.GetInput().GetKeyDown(Display::cFullscreenKey))
+			Display::SetFullscreen(!Display::IsFullscreen());
 		const bool timeUp = options.seconds >= 0.0f && engine.GetTime().unscaledTime >= options.seconds - 1e-4f;
 		const bool done = !keepGoing || timeUp;
 		if (timeUp && !options.screenshotPath.empty())

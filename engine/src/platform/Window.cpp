@@ -3,6 +3,7 @@
 #include "platform/SdlInput.h"
 
 #include "eng/Input.h"
+#include "eng/PreferencesStore.h"
 #include "eng/Screen.h"
 
 #include <SDL.h>
@@ -13,13 +14,42 @@ namespace eng
 namespace
 {
 
+// Game controllers come with the window: they are read through its events.
+constexpr Uint32 cSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
 bool s_captureWanted = false;
 SDL_Window* s_window = nullptr;
+/// The window's size before it went fullscreen, to go back to.
+int s_windowedWidth = 0;
+int s_windowedHeight = 0;
 
 void ApplyCapture()
 {
 	if (s_window != nullptr)
 		SDL_SetRelativeMouseMode(s_captureWanted ? SDL_TRUE : SDL_FALSE);
+}
+
+void ApplyFullscreen(bool fullscreen)
+{
+	if (s_window == nullptr)
+		return;
+	const bool isFullscreen = (SDL_GetWindowFlags(s_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+	if (fullscreen == isFullscreen)
+		return;
+	if (fullscreen)
+		SDL_GetWindowSize(s_window, &s_windowedWidth, &s_windowedHeight);
+	SDL_SetWindowFullscreen(s_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+	// Some drivers keep the desktop's size on the way back.
+	if (!fullscreen && s_windowedWidth > 0)
+		SDL_SetWindowSize(s_window, s_windowedWidth, s_windowedHeight);
+}
+
+/// A size asked for by a script or a replay: the window takes it unless it
+/// covers the screen.
+void ApplySize(Vec2 size)
+{
+	if (s_window != nullptr && (SDL_GetWindowFlags(s_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+		SDL_SetWindowSize(s_window, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 } // namespace
@@ -28,7 +58,8 @@ struct Window::Impl
 {
 	SDL_Window* window = nullptr;
 	SDL_GLContext context = nullptr;
-	SdlInputTranslator translator;
+	/// Holds the open game controllers, so it goes before the subsystem does.
+	std::unique_ptr<SdlInputTranslator> translator = std::make_unique<SdlInputTranslator>();
 };
 
 void PointerCapture::Set(bool captured)
@@ -39,9 +70,26 @@ void PointerCapture::Set(bool captured)
 
 bool PointerCapture::IsCaptured() { return s_captureWanted; }
 
+bool Display::IsFullscreen() { return PreferencesStore::Current().GetInt(cFullscreenPref, 0) != 0; }
+
+void Display::SetFullscreen(bool fullscreen)
+{
+	PreferencesStore::Current().SetInt(cFullscreenPref, fullscreen ? 1 : 0);
+	ApplyFullscreen(fullscreen);
+}
+
+bool Display::IsVsync() { return PreferencesStore::Current().GetInt(cVsyncPref, 1) != 0; }
+
+void Display::SetVsync(bool vsync)
+{
+	PreferencesStore::Current().SetInt(cVsyncPref, vsync ? 1 : 0);
+	if (s_window != nullptr)
+		SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& outError)
 {
-	if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+	if (SDL_InitSubSystem(cSubsystems) != 0)
 	{
 		outError = std::string("cannot start video: ") + SDL_GetError();
 		return nullptr;
@@ -61,7 +109,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 	if (impl->window == nullptr)
 	{
 		outError = std::string("cannot open a window: ") + SDL_GetError();
-		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+		SDL_QuitSubSystem(cSubsystems);
 		return nullptr;
 	}
 	impl->context = SDL_GL_CreateContext(impl->window);
@@ -69,13 +117,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 	{
 		outError = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
 		SDL_DestroyWindow(impl->window);
-		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+		SDL_QuitSubSystem(cSubsystems);
 		return nullptr;
 	}
 	SDL_GL_MakeCurrent(impl->window, impl->context);
 	SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
 	s_window = impl->window;
+	s_windowedWidth = settings.width;
+	s_windowedHeight = settings.height;
 	ApplyCapture();
+	ApplyFullscreen(settings.fullscreen);
+	Screen::SetResizer(ApplySize);
 	auto window = std::unique_ptr<Window>(new Window(std::move(impl)));
 	Screen::SetSize(window->GetDrawableSize());
 	return window;
@@ -86,10 +138,14 @@ Window::Window(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 Window::~Window()
 {
 	if (s_window == m_impl->window)
+	{
 		s_window = nullptr;
+		Screen::SetResizer({});
+	}
+	m_impl->translator.reset();
 	SDL_GL_DeleteContext(m_impl->context);
 	SDL_DestroyWindow(m_impl->window);
-	SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+	SDL_QuitSubSystem(cSubsystems);
 }
 
 Vec2 Window::GetDrawableSize() const
@@ -107,7 +163,7 @@ bool Window::PumpEvents(Input& input)
 	{
 		int width = 0, height = 0;
 		SDL_GetWindowSize(m_impl->window, &width, &height);
-		switch (m_impl->translator.Translate(event, input, static_cast<float>(height)))
+		switch (m_impl->translator->Translate(event, input, static_cast<float>(height)))
 		{
 		case SdlInputTranslator::EResult::Quit:
 			keepRunning = false;

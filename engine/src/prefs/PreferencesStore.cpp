@@ -157,6 +157,11 @@ float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
 
 bool PreferencesStore::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
 
+std::vector<std::pair<std::string, std::variant<int, float>>> PreferencesStore::GetEntries() const
+{
+	return {m_values.begin(), m_values.end()};
+}
+
 void PreferencesStore::SetInt(std::string_view key, int value)
 {
 	m_values.insert_or_assign(std::string(key), Value(value));

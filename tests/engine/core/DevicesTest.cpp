@@ -106,7 +106,11 @@ TEST(Input, KeyNames)
 	                                              {"Escape", EKey::Escape},
 	                                              {"MouseLeft", EKey::MouseLeft},
 	                                              {"MouseRight", EKey::MouseRight},
-	                                              {"F4", EKey::F4}};
+	                                              {"F4", EKey::F4},
+	                                              {"F11", EKey::F11},
+	                                              {"PageDown", EKey::PageDown},
+	                                              {"PadA", EKey::PadA},
+	                                              {"PadRightTrigger", EKey::PadRightTrigger}};
 	for (const auto& [name, key] : cases)
 	{
 		EXPECT_EQ(eng::KeyFromName(name), key) << name;
@@ -114,6 +118,93 @@ TEST(Input, KeyNames)
 	}
 	EXPECT_EQ(eng::KeyFromName("Nope"), std::nullopt);
 	EXPECT_EQ(eng::KeyFromName(""), std::nullopt);
+	// Every key has a name of its own that reads back as it.
+	for (size_t i = 0; i < static_cast<size_t>(EKey::Count); ++i)
+	{
+		const auto key = static_cast<EKey>(i);
+		EXPECT_EQ(eng::KeyFromName(eng::KeyName(key)), key) << i;
+	}
+	EXPECT_EQ(eng::PadAxisFromName("righttrigger"), eng::EPadAxis::RightTrigger);
+	EXPECT_EQ(eng::PadAxisName(eng::EPadAxis::LeftY), "LeftY");
+	EXPECT_EQ(eng::PadAxisFromName("Z"), std::nullopt);
+}
+
+// A trigger is an axis and a button: down past half its travel, up again
+// below a third, so a finger resting near the middle does not chatter.
+TEST(Input, PadAxesHoldTheirPlaceAndTriggersPressTheirButton)
+{
+	eng::Input input;
+	input.FeedPadAxis(eng::EPadAxis::LeftY, 0.8f);
+	input.FeedPadAxis(eng::EPadAxis::RightTrigger, 0.45f);
+	input.BeginFrame();
+	EXPECT_FLOAT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), 0.8f);
+	EXPECT_FALSE(input.GetKey(EKey::PadRightTrigger));
+
+	const std::pair<float, bool> pulls[] = {{0.6f, true}, {0.4f, true}, {0.34f, true}, {0.3f, false}, {0.45f, false}};
+	for (const auto& [value, held] : pulls)
+	{
+		input.FeedPadAxis(eng::EPadAxis::RightTrigger, value);
+		input.BeginFrame();
+		EXPECT_EQ(input.GetKey(EKey::PadRightTrigger), held) << value;
+	}
+	input.BeginFrame();
+	EXPECT_FLOAT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), 0.8f) << "a stick stays where it was put";
+
+	// Focus lost: a stick off centre would keep the fighter walking.
+	input.FeedKey(EKey::PadA, true);
+	input.BeginFrame();
+	input.ReleaseAll();
+	input.BeginFrame();
+	EXPECT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), 0.0f);
+	EXPECT_FALSE(input.GetKey(EKey::PadA));
+	EXPECT_FALSE(input.GetKey(EKey::PadRightTrigger));
+}
+
+// A pad's menu button standing in for Escape reads as Escape, and Escape
+// comes up only when neither holds it any more.
+TEST(Input, AStandInReadsAsItsKey)
+{
+	eng::Input input;
+	input.SetStandIn(EKey::Escape, EKey::PadStart);
+	input.FeedKey(EKey::PadStart, true);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyDown(EKey::Escape));
+	input.FeedKey(EKey::Escape, true);
+	input.FeedKey(EKey::PadStart, false);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKey(EKey::Escape));
+	EXPECT_FALSE(input.GetKeyUp(EKey::Escape)) << "the keyboard still holds it";
+	input.FeedKey(EKey::Escape, false);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyUp(EKey::Escape));
+	input.FeedKey(EKey::PadStart, true);
+	input.FeedKey(EKey::PadStart, false);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetKeyDown(EKey::Escape) && input.GetKeyUp(EKey::Escape)) << "a tap of the stand-in";
+	input.SetStandIn(EKey::Escape, std::nullopt);
+	input.FeedKey(EKey::PadStart, true);
+	input.BeginFrame();
+	EXPECT_FALSE(input.GetKey(EKey::Escape));
+}
+
+// A recording hears what the sources fed, once each, and not the touches and
+// trigger buttons those events make inside the device layer.
+TEST(Input, TheListenerHearsEveryFedEventOnce)
+{
+	eng::Input input;
+	std::vector<eng::DeviceEvent::EKind> heard;
+	input.SetListener([&heard](const eng::DeviceEvent& event) { heard.push_back(event.kind); });
+	input.FeedMouseButton(EKey::MouseLeft, true, {5, 5});
+	input.FeedMouseMove({9, 5}, {4, 0});
+	input.FeedPadAxis(eng::EPadAxis::LeftTrigger, 1.0f);
+	input.FeedTouch(3, {1, 1}, true);
+	input.ReleaseAll();
+	using EKind = eng::DeviceEvent::EKind;
+	EXPECT_EQ(heard,
+	          (std::vector{EKind::MouseButton, EKind::MouseMove, EKind::PadAxis, EKind::Touch, EKind::FocusLost}));
+	input.SetListener({});
+	input.FeedKey(EKey::W, true);
+	EXPECT_EQ(heard.size(), 5u);
 }
 
 // Keys fed between frames reach components through the engine's frame.

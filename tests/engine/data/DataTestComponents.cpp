@@ -2,6 +2,8 @@
 
 #include "eng/Engine.h"
 #include "eng/SceneManager.h"
+#include "eng/SceneObject.h"
+#include "eng/Screen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +51,20 @@ void Recorder::OnUpdate()
 		++framesWithMouseLeftHeld;
 	mouseTotal += input.GetMouseDelta();
 	scrollTotal += input.GetScroll();
+
+	// The object moves by all it reads, so the world's state follows every
+	// kind of input and a replay fed anything else ends up elsewhere.
+	eng::Vec3 step{input.GetMouseDelta().x + input.GetMousePosition().x * 1e-3f +
+	                   input.GetPadAxis(eng::EPadAxis::LeftX),
+	               input.GetMouseDelta().y + input.GetScroll() + input.GetPadAxis(eng::EPadAxis::RightTrigger) +
+	                   eng::Screen::GetSize().y * 1e-4f,
+	               0.0f};
+	for (size_t i = 0; i < static_cast<size_t>(eng::EKey::Count); ++i)
+		step.z += (input.GetKey(static_cast<eng::EKey>(i)) ? 1.0f : 0.0f) +
+		          (input.GetKeyDown(static_cast<eng::EKey>(i)) ? 0.5f : 0.0f);
+	for (const eng::Touch& touch : input.GetTouches())
+		step += eng::Vec3{touch.position.x, touch.position.y, touch.began ? 1.0f : 0.0f} * 1e-3f;
+	GetSceneObject().SetLocalPosition(GetSceneObject().GetLocalPosition() + step);
 	if (frames++ == loadAtFrame)
 		eng::SceneManager::Current().LoadScene(loadScene);
 }

@@ -75,7 +75,8 @@ struct Painter : eng::Component
 	ClipRef clip;
 };
 
-/// Records what the game sees of the devices, frame by frame, and may ask
+/// Records what the game sees of the devices, frame by frame, moves its
+/// object by all of it (so the world's state follows the input), and may ask
 /// for a scene load on a given frame.
 struct Recorder : eng::Component
 {

@@ -7,6 +7,7 @@
 #include "eng/ReadableText.h"
 #include "eng/Scene.h"
 #include "eng/SceneManager.h"
+#include "eng/Screen.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,19 @@ protected:
 		return m_runner.Run(args, m_out, m_err);
 	}
 
-	std::string WriteScript(const std::string& text)
+	std::string WriteScript(const std::string& text, const std::string& name = "input.txt")
 	{
-		const std::string path = support::TempPath("input.txt");
+		const std::string path = support::TempPath(name);
 		std::ofstream(path) << text;
 		return path;
+	}
+
+	static std::string ReadFile(const std::string& path)
+	{
+		std::ifstream file(path);
+		std::ostringstream text;
+		text << file.rdbuf();
+		return text.str();
 	}
 
 	struct Recorded
@@ -61,6 +70,7 @@ protected:
 		int framesWithMouseLeftHeld = 0;
 		eng::Vec2 mouseTotal;
 		float scrollTotal = 0.0f;
+		bool operator==(const Recorded&) const = default;
 		Recorded& operator=(const datatest::Recorder& r)
 		{
 			frames = r.frames;
@@ -119,6 +129,90 @@ TEST_F(RunnerTest, ReplaysAnInputScriptInGameTime)
 	EXPECT_EQ(m_recorded.scrollTotal, -2.0f);
 }
 
+// Every kind of line a run can take in, from a script here, comes back the
+// same from the recording: the same frames see the same input and the
+// world's state agrees at every check. A recording edited by one pixel is
+// caught at the next check.
+TEST_F(RunnerTest, ARecordedRunReplaysToTheSameWorld)
+{
+	const std::string script = WriteScript("0.1 down W\n"
+	                                       "0.2 move 3 -4\n"
+	                                       "0.25 scroll 2\n"
+	                                       "0.3 pointer 100 200\n"
+	                                       "0.35 click 300 400\n"
+	                                       "0.4 mouse move 310 390 10 10\n"
+	                                       "0.45 mouse down MouseRight 310 390\n"
+	                                       "0.5 mouse up MouseRight 312 380\n"
+	                                       "0.55 finger down 1 50 60\n"
+	                                       "0.6 finger move 1 55 70\n"
+	                                       "0.65 finger up 1\n"
+	                                       "0.7 pad LeftX -0.75\n"
+	                                       "0.8 pad RightTrigger 0.9\n"
+	                                       "0.85 down PadA\n"
+	                                       "0.9 resize 900 600\n"
+	                                       "0.95 finger down 2 10 10\n"
+	                                       "1.0 focus lost\n"
+	                                       "1.1 down W\n"
+	                                       "1.3 up W\n");
+	const std::string recording = support::TempPath("run.rec");
+	ASSERT_EQ(Run({"--headless", "--scene", "Replay", "--seconds", "2.5", "--seed", "7", "--size", "800x450", "--input",
+	               script, "--record", recording}),
+	          0)
+	    << m_err.str();
+	const Recorded original = m_recorded;
+	const std::string text = ReadFile(recording);
+	for (const char* line : {"# scene Replay\n", "# seed 7\n", "# seconds 2.500000 ", "# size 800x450\n",
+	                         "0.100000 down W\n", "0.650000 finger up 1\n", "0.700000 pad LeftX -0.75\n",
+	                         "0.900000 resize 900 600\n", "1.000000 focus lost\n", "# end 150 2.500000 "})
+		EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+	EXPECT_EQ(text.find(" frame "), std::string::npos) << "a headless run's frames are all of the header's length";
+
+	ASSERT_EQ(Run({"--headless", "--replay", recording}), 0) << m_err.str();
+	EXPECT_NE(m_out.str().find("came out as recorded at 3 of 3 checks"), std::string::npos) << m_out.str();
+	EXPECT_EQ(m_recorded, original);
+	EXPECT_EQ(m_seed, 7u);
+
+	std::string edited = text;
+	edited.replace(edited.find("move 3 -4"), 9, "move 3 -5");
+	ASSERT_EQ(Run({"--headless", "--replay", WriteScript(edited, "edited.rec")}), 1);
+	EXPECT_NE(m_err.str().find("replay: the world differs from the recording from frame 60 (1.000000 s) on"),
+	          std::string::npos)
+	    << m_err.str();
+}
+
+// A window's frames last as long as they take: the recording writes each
+// one down and the replay, headless, runs the same frames. A recording cut
+// off before its end (a crash) plays as far as it goes.
+TEST_F(RunnerTest, AWindowedRunsFramesAreRecordedAndReplayed)
+{
+	const float frames[] = {1.0f / 30.0f, 1.0f / 75.0f, 1.0f / 50.0f, 0.0213f};
+	m_runner.SetWindowedMode(
+	    [&](eng::RunContext& context)
+	    {
+		    for (int frame = 0; frame < 60; ++frame)
+			    context.StepFrame(frames[frame % 4]);
+		    return 0;
+	    });
+	const std::string script = WriteScript("0.3 down W\n0.5 pad LeftY 1\n0.61 up W\n0.9 down W\n");
+	const std::string recording = support::TempPath("window.rec");
+	ASSERT_EQ(Run({"--scene", "Replay", "--input", script, "--record", recording}), 0) << m_err.str();
+	const Recorded original = m_recorded;
+	const float lastFrameTime = m_lastFrameTime;
+	const std::string text = ReadFile(recording);
+	EXPECT_NE(text.find(" frame 0.0213\n"), std::string::npos) << text;
+
+	ASSERT_EQ(Run({"--headless", "--replay", recording}), 0) << m_err.str();
+	EXPECT_EQ(m_recorded, original);
+	EXPECT_EQ(m_lastFrameTime, lastFrameTime);
+
+	std::string cut = text.substr(0, text.find("# end"));
+	const size_t seconds = cut.find("# seconds ") + 10;
+	cut.replace(seconds, cut.find('\n', seconds) - seconds, "unknown");
+	ASSERT_EQ(Run({"--headless", "--replay", WriteScript(cut, "cut.rec")}), 0) << m_err.str();
+	EXPECT_EQ(m_recorded.frames, 60);
+	EXPECT_EQ(m_recorded, original);
+}
+
 struct FailCase
 {
 	const char* label;
@@ -146,6 +240,8 @@ TEST_P(RunnerFailures, ExitNonZeroWithAClearMessage)
 		}
 		else if (arg == "FOLDER")
 			arg = ::testing::TempDir();
+		else if (arg == "PLAIN")
+			arg = WriteScript("# not recorded\n0 down W\n");
 	EXPECT_EQ(Run(args), c.exitCode);
 	EXPECT_NE(m_err.str().find(c.message), std::string::npos) << m_err.str();
 }
@@ -176,11 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"BadScriptLine",
                  {"--headless", "--input", "SCRIPT"},
                  1,
-                 "input.txt:2: expected down, up, move, scroll, pointer or click after the time"},
+                 "input.txt:2: expected down, up, move, scroll, pointer, click, mouse move"},
         FailCase{"ScriptIsADevice", {"--headless", "--input", "/dev/zero"}, 1, "/dev/zero: is not a regular file"},
         FailCase{"ScriptIsAFolder", {"--headless", "--input", "FOLDER"}, 1, ": is not a regular file"},
         FailCase{"HugeScript", {"--headless", "--input", "HUGE_SCRIPT"}, 1, "input.txt: is larger than 16777216 bytes"},
         FailCase{"BadSize", {"--headless", "--size", "1280x"}, 2, "--size needs WIDTHxHEIGHT"},
+        FailCase{"ReplayWithAScene",
+                 {"--headless", "--replay", "PLAIN", "--scene", "Replay"},
+                 2,
+                 "--replay takes the scene, seed, frame duration, size and input from the recording; leave out "
+                 "--scene"},
+        FailCase{"ReplayOfAPlainScript", {"--headless", "--replay", "PLAIN"}, 1, "input.txt: not a recording"},
+        FailCase{"UnwritableRecording",
+                 {"--headless", "--scene", "Replay", "--record", "/nonexistent/run.rec"},
+                 1,
+                 "cannot write the recording /nonexistent/run.rec"},
         FailCase{"ZeroSize", {"--headless", "--size", "0x720"}, 2, "--size needs WIDTHxHEIGHT"},
         FailCase{"UnwritableUiDump",
                  {"--headless", "--scene", "Replay", "--seconds", "0.1", "--ui-dump", "/nonexistent/ui.json"},
@@ -278,7 +384,17 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 	    {"0 pointer 5", "s.txt:1: expected 'TIME pointer X Y'"},
 	    {"0 click 5 5 5", "s.txt:1: expected 'TIME click X Y'"},
 	    {"0 click left 5", "s.txt:1: expected 'TIME click X Y'"},
-	    {"\n\n0 jump", "s.txt:3: expected down, up, move, scroll, pointer or click after the time"},
+	    {"\n\n0 jump", "s.txt:3: expected down, up, move, scroll, pointer, click, mouse move"},
+	    {"0 mouse down W 1 2", "s.txt:1: 'W' is not a mouse button"},
+	    {"0 mouse move 1 2 3", "s.txt:1: expected 'TIME mouse move X Y DX DY'"},
+	    {"0 finger down -1 5 5", "s.txt:1: a finger is a whole number from 0, not '-1'"},
+	    {"0 finger up", "s.txt:1: expected 'TIME finger up ID'"},
+	    {"0 pad Z 1", "s.txt:1: unknown pad axis 'Z'"},
+	    {"0 pad LeftX 1.5", "s.txt:1: a stick runs from -1 to 1, not '1.5'"},
+	    {"0 pad LeftTrigger -0.5", "s.txt:1: a trigger runs from 0 to 1, not '-0.5'"},
+	    {"0 resize 0 600", "s.txt:1: a window is 1 to 16384 whole pixels wide and high, not '0'"},
+	    {"0 frame 0", "s.txt:1: a frame lasts more than 0 and at most 1 second, not '0'"},
+	    {"0 focus", "s.txt:1: expected down, up"},
 	};
 	for (const Case& c : cases)
 	{
@@ -294,6 +410,57 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 	                         "s.txt", error))
 	    << error;
 	EXPECT_EQ(script.GetEvents().size(), 6u);
+}
+
+// Each kind of line feeds the device layer as the device itself would:
+// window points (y down) become the layer's (y up) on the screen as it is
+// when the line is fed.
+TEST(InputScript, EachLineFeedsTheDeviceLayerAsItsDeviceWould)
+{
+	eng::Screen::SetSize({1280, 720});
+	eng::InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("0 mouse move 100 20 5 -2\n"
+	                         "0 mouse down MouseRight 100 20\n"
+	                         "0 finger down 1 200 600\n"
+	                         "0 pad LeftY -0.5\n"
+	                         "0 pad LeftTrigger 1\n"
+	                         "1 finger move 1 210 590\n"
+	                         "1 resize 900 600\n"
+	                         "1 finger down 2 0 0\n"
+	                         "1 frame 0.02\n"
+	                         "2 finger up 1\n"
+	                         "2 focus lost\n",
+	                         "s.txt", error))
+	    << error;
+	eng::Input input;
+	script.FeedUntil(0, input);
+	input.BeginFrame();
+	EXPECT_EQ(input.GetMousePosition(), eng::Vec2(100, 700));
+	EXPECT_EQ(input.GetMouseDelta(), eng::Vec2(5, -2));
+	EXPECT_TRUE(input.GetKeyDown(eng::EKey::MouseRight));
+	ASSERT_EQ(input.GetTouches().size(), 1u);
+	EXPECT_EQ(input.GetTouches()[0].position, eng::Vec2(200, 120));
+	EXPECT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), -0.5f);
+	EXPECT_TRUE(input.GetKey(eng::EKey::PadLeftTrigger));
+
+	script.FeedUntil(1, input);
+	input.BeginFrame();
+	EXPECT_EQ(eng::Screen::GetSize(), eng::Vec2(900, 600));
+	ASSERT_EQ(input.GetTouches().size(), 2u);
+	EXPECT_EQ(input.GetTouches()[0].delta, eng::Vec2(10, 10));
+	EXPECT_EQ(input.GetTouches()[1].position, eng::Vec2(0, 600)) << "on the screen as resized";
+	EXPECT_EQ(script.NextFrameSeconds(), 0.02f);
+	EXPECT_EQ(script.NextFrameSeconds(), std::nullopt);
+
+	script.FeedUntil(2, input);
+	input.BeginFrame();
+	EXPECT_TRUE(input.GetTouches()[0].ended);
+	EXPECT_EQ(input.GetTouches()[0].position, eng::Vec2(210, 130)) << "lifted where it was last";
+	EXPECT_FALSE(input.GetKey(eng::EKey::MouseRight));
+	EXPECT_EQ(input.GetPadAxis(eng::EPadAxis::LeftY), 0.0f);
+	EXPECT_TRUE(script.IsFinished());
+	eng::Screen::SetSize({1280, 720});
 }
 
 #ifdef RK_GAME_BINARY

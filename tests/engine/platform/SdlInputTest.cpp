@@ -1,5 +1,6 @@
 #include "platform/SdlInput.h"
 
+#include "eng/VirtualPad.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,9 @@ TEST(SdlInput, KeysReachInputWithHeldAndPressedThisFrame)
 	     {std::pair{SDL_SCANCODE_0, EKey::Num0}, std::pair{SDL_SCANCODE_7, EKey::Num7},
 	      std::pair{SDL_SCANCODE_SPACE, EKey::Space}, std::pair{SDL_SCANCODE_LSHIFT, EKey::LeftShift}})
 		EXPECT_EQ(KeyFromScancode(code), key);
-	EXPECT_FALSE(KeyFromScancode(SDL_SCANCODE_F12).has_value());
+	EXPECT_EQ(KeyFromScancode(SDL_SCANCODE_F12), EKey::F12);
+	EXPECT_EQ(KeyFromScancode(SDL_SCANCODE_PAGEDOWN), EKey::PageDown);
+	EXPECT_FALSE(KeyFromScancode(SDL_SCANCODE_PRINTSCREEN).has_value());
 }
 
 TEST(SdlInput, MouseMovesWithYUpAndTheLeftButtonIsFingerZero)
@@ -111,4 +114,70 @@ TEST(SdlInput, FocusLossReleasesEverythingAndEscapeFreesThePointer)
 	EXPECT_TRUE(input.GetTouches().empty() || input.GetTouches()[0].ended);
 	EXPECT_EQ(sdl.Translate(Key(SDL_SCANCODE_ESCAPE, true), input, cHeight),
 	          SdlInputTranslator::EResult::ReleaseCapture);
+}
+
+// Pads plug in and out at any time: each is opened as it comes, the pads
+// attached act as one, and a pad pulled out lets go of what it held.
+TEST(SdlInput, PadsPlugInAndOutAtAnyTimeAndActAsOne)
+{
+	SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+	{
+		support::TestEngine t;
+		Input& input = t.GetInput();
+		SdlInputTranslator sdl;
+		const auto pump = [&]
+		{
+			SDL_Event event;
+			while (SDL_PollEvent(&event) != 0)
+				sdl.Translate(event, input, cHeight);
+			t.Step();
+		};
+		const auto button = [](EKey key, bool down)
+		{ return DeviceEvent{.kind = DeviceEvent::EKind::Key, .key = key, .down = down}; };
+		const auto axis = [](EPadAxis which, float value)
+		{ return DeviceEvent{.kind = DeviceEvent::EKind::PadAxis, .axis = which, .value = value}; };
+		std::string error;
+
+		auto first = VirtualPad::Attach(error);
+		ASSERT_NE(first, nullptr) << error;
+		pump();
+		EXPECT_EQ(sdl.GetPadCount(), 1u);
+		first->Feed(button(EKey::PadA, true));
+		first->Feed(axis(EPadAxis::LeftY, 1.0f));
+		first->Feed(axis(EPadAxis::RightTrigger, 1.0f));
+		pump();
+		EXPECT_TRUE(input.GetKeyDown(EKey::PadA));
+		EXPECT_FLOAT_EQ(input.GetPadAxis(EPadAxis::LeftY), 1.0f) << "pushed away from the player is up";
+		EXPECT_TRUE(input.GetKey(EKey::PadRightTrigger));
+
+		auto second = VirtualPad::Attach(error);
+		ASSERT_NE(second, nullptr) << error;
+		pump();
+		EXPECT_EQ(sdl.GetPadCount(), 2u);
+		second->Feed(button(EKey::PadA, true));
+		second->Feed(axis(EPadAxis::LeftY, -0.5f));
+		pump();
+		second->Feed(button(EKey::PadA, false));
+		pump();
+		EXPECT_TRUE(input.GetKey(EKey::PadA)) << "the first pad still holds it";
+		EXPECT_FLOAT_EQ(input.GetPadAxis(EPadAxis::LeftY), 1.0f) << "the stick pushed furthest counts";
+
+		first->Feed(axis(EPadAxis::RightTrigger, 0.25f));
+		pump();
+		EXPECT_NEAR(input.GetPadAxis(EPadAxis::RightTrigger), 0.25f, 1e-4f);
+		EXPECT_FALSE(input.GetKey(EKey::PadRightTrigger)) << "let go past its third";
+
+		first.reset();
+		pump();
+		EXPECT_EQ(sdl.GetPadCount(), 1u);
+		EXPECT_FALSE(input.GetKey(EKey::PadA));
+		EXPECT_FALSE(input.GetKey(EKey::PadRightTrigger));
+		EXPECT_NEAR(input.GetPadAxis(EPadAxis::LeftY), -0.5f, 1e-4f);
+		second.reset();
+		pump();
+		EXPECT_EQ(sdl.GetPadCount(), 0u);
+		EXPECT_EQ(input.GetPadAxis(EPadAxis::LeftY), 0.0f);
+	}
+	SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

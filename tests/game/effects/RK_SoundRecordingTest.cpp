@@ -7,6 +7,7 @@
 #include "eng/PresentationComponents.h"
 #include "eng/SoundEmitter.h"
 #include "support/SceneFixture.h"
+#include "support/WaveRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -22,54 +23,6 @@
 
 namespace
 {
-
-/// The first channel of a 16-bit PCM WAV file, and its sample rate.
-struct Recording
-{
-	int sampleRate = 0;
-	std::vector<int16_t> samples;
-
-	/// Root mean square of the samples in [from, to) seconds.
-	double Rms(double from, double to) const
-	{
-		const auto begin = static_cast<size_t>(from * sampleRate);
-		const auto end = std::min(samples.size(), static_cast<size_t>(to * sampleRate));
-		double sum = 0.0;
-		for (size_t i = begin; i < end; ++i)
-			sum += double(samples[i]) * samples[i];
-		return end > begin ? std::sqrt(sum / double(end - begin)) : 0.0;
-	}
-};
-
-Recording ReadWave(const std::string& path)
-{
-	std::ifstream file(path, std::ios::binary);
-	const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-	auto u16 = [&](size_t at) { return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8; };
-	auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
-	Recording out;
-	uint32_t channels = 1;
-	for (size_t at = 12; at + 8 <= bytes.size();)
-	{
-		const std::string id(&bytes[at], 4);
-		const uint32_t size = u32(at + 4);
-		if (id == "fmt ")
-		{
-			channels = u16(at + 10);
-			out.sampleRate = static_cast<int>(u32(at + 12));
-			if (u16(at + 22) != 16)
-				return {};
-		}
-		else if (id == "data")
-		{
-			for (size_t i = at + 8; i + 1 < bytes.size() && i < at + 8 + size; i += 2 * channels)
-				out.samples.push_back(static_cast<int16_t>(u16(i)));
-			break;
-		}
-		at += 8 + size;
-	}
-	return out;
-}
 
 // OpenAL Soft's wave driver records what the mixer plays, in real time: the
 // frames here keep to the wall clock so the clip is heard whole. About a
@@ -120,7 +73,7 @@ TEST(RK_SoundRecording, FighterSoundComesOutOfTheMixerAndItsEmitterLeaves)
 		runFor(0.1f);
 	} // closing the device finishes the file
 
-	const Recording recording = ReadWave(wav);
+	const support::WaveRecording recording = support::ReadWave(wav);
 	ASSERT_GT(recording.sampleRate, 0);
 	const double before = recording.Rms(0.0, silenceSeconds - 0.05);
 	const double during = recording.Rms(silenceSeconds, silenceSeconds + clipSeconds);
@@ -147,7 +100,7 @@ TEST(RK_SoundRecording, ScriptedJumpInTheSandboxIsHeard)
 	                            " --headless --audio --scene Sandbox --seconds 1.4 --frame-dt 0.02 --input " + script;
 	ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-	const Recording recording = ReadWave(wav);
+	const support::WaveRecording recording = support::ReadWave(wav);
 	ASSERT_GT(recording.sampleRate, 0);
 	EXPECT_LT(recording.Rms(0.0, 0.45), 10.0) << "quiet while the fighters stand";
 	EXPECT_GT(recording.Rms(0.5, 0.7), 300.0) << "the jump is heard";

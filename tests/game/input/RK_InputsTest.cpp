@@ -1,5 +1,8 @@
 #include "input/RK_Inputs.h"
 
+#include "input/InputBindings.h"
+
+#include "eng/PreferencesStore.h"
 #include "eng/Window.h"
 #include "support/TestEngine.h"
 
@@ -18,6 +21,43 @@ struct InputRig
 	RK_Inputs& inputs = engine.GetScene().CreateObject("Fighter").AddComponent<RK_Inputs>();
 };
 
+struct Flag
+{
+	const char* name;
+	bool RK_Inputs::*field;
+};
+
+const Flag cFlags[] = {
+    {"mouseLeft", &RK_Inputs::mouseLeft_input},    {"mouseRight", &RK_Inputs::mouseRight_input},
+    {"left", &RK_Inputs::keyLeft_Input},           {"right", &RK_Inputs::keyRight_Input},
+    {"forward", &RK_Inputs::keyForward_Input},     {"backward", &RK_Inputs::keyBackward_Input},
+    {"jump", &RK_Inputs::keyJump_Input},           {"run", &RK_Inputs::keyRun_Input},
+    {"look", &RK_Inputs::keyLook_Input},           {"kneel", &RK_Inputs::keyKneel_Input},
+    {"punchLeft", &RK_Inputs::keyPunchLeft_Input}, {"punchRight", &RK_Inputs::keyPunchRight_Input},
+    {"kickLeft", &RK_Inputs::keyKickLeft_Input},   {"kickRight", &RK_Inputs::keyKickRight_Input},
+    {"equipLeft", &RK_Inputs::keyEquipLeft_Input}, {"equipRight", &RK_Inputs::keyEquipRight_Input},
+    {"slowMotion", &RK_Inputs::slowMotion_Input},  {"velocityModeChange", &RK_Inputs::velocityModeChange_Input},
+    {"restart", &RK_Inputs::restart_Input},        {"exit", &RK_Inputs::exit_Input},
+};
+
+/// Every flag set right now, for messages.
+std::string SetFlags(const RK_Inputs& inputs)
+{
+	std::string names;
+	for (const Flag& f : cFlags)
+		if (inputs.*f.field)
+			names += std::string(f.name) + " ";
+	return names;
+}
+
+std::string NameOf(bool RK_Inputs::*field)
+{
+	for (const Flag& f : cFlags)
+		if (f.field == field)
+			return f.name;
+	return "?";
+}
+
 struct Mapping
 {
 	EKey key;
@@ -25,28 +65,42 @@ struct Mapping
 	bool pressedThisFrame;
 };
 
+// The default controls: the keyboard and mouse, then the pad's buttons.
 const Mapping cMappings[] = {
-    {EKey::MouseLeft, &RK_Inputs::mouseLeft_input, false}, {EKey::MouseRight, &RK_Inputs::mouseRight_input, false},
-    {EKey::A, &RK_Inputs::keyLeft_Input, false},           {EKey::D, &RK_Inputs::keyRight_Input, false},
-    {EKey::W, &RK_Inputs::keyForward_Input, false},        {EKey::S, &RK_Inputs::keyBackward_Input, false},
-    {EKey::Space, &RK_Inputs::keyJump_Input, true},        {EKey::LeftShift, &RK_Inputs::keyRun_Input, false},
-    {EKey::F, &RK_Inputs::keyLook_Input, false},           {EKey::LeftCtrl, &RK_Inputs::keyKneel_Input, false},
-    {EKey::Q, &RK_Inputs::keyPunchLeft_Input, false},      {EKey::E, &RK_Inputs::keyPunchRight_Input, false},
-    {EKey::Z, &RK_Inputs::keyKickLeft_Input, false},       {EKey::C, &RK_Inputs::keyKickRight_Input, false},
-    {EKey::H, &RK_Inputs::keyEquipRight_Input, true},      {EKey::N, &RK_Inputs::slowMotion_Input, true},
-    {EKey::M, &RK_Inputs::velocityModeChange_Input, true}, {EKey::R, &RK_Inputs::restart_Input, true},
+    {EKey::MouseLeft, &RK_Inputs::mouseLeft_input, false},
+    {EKey::MouseRight, &RK_Inputs::mouseRight_input, false},
+    {EKey::A, &RK_Inputs::keyLeft_Input, false},
+    {EKey::D, &RK_Inputs::keyRight_Input, false},
+    {EKey::W, &RK_Inputs::keyForward_Input, false},
+    {EKey::S, &RK_Inputs::keyBackward_Input, false},
+    {EKey::Space, &RK_Inputs::keyJump_Input, true},
+    {EKey::LeftShift, &RK_Inputs::keyRun_Input, false},
+    {EKey::F, &RK_Inputs::keyLook_Input, false},
+    {EKey::LeftCtrl, &RK_Inputs::keyKneel_Input, false},
+    {EKey::Q, &RK_Inputs::keyPunchLeft_Input, false},
+    {EKey::E, &RK_Inputs::keyPunchRight_Input, false},
+    {EKey::Z, &RK_Inputs::keyKickLeft_Input, false},
+    {EKey::C, &RK_Inputs::keyKickRight_Input, false},
+    {EKey::H, &RK_Inputs::keyEquipRight_Input, true},
+    {EKey::N, &RK_Inputs::slowMotion_Input, true},
+    {EKey::M, &RK_Inputs::velocityModeChange_Input, true},
+    {EKey::R, &RK_Inputs::restart_Input, true},
     {EKey::Escape, &RK_Inputs::exit_Input, true},
+    {EKey::PadLeftStick, &RK_Inputs::mouseLeft_input, false},
+    {EKey::PadRightStick, &RK_Inputs::mouseRight_input, false},
+    {EKey::PadA, &RK_Inputs::keyJump_Input, true},
+    {EKey::PadX, &RK_Inputs::keyRun_Input, false},
+    {EKey::PadB, &RK_Inputs::keyKneel_Input, false},
+    {EKey::PadLeftTrigger, &RK_Inputs::keyPunchLeft_Input, false},
+    {EKey::PadRightTrigger, &RK_Inputs::keyPunchRight_Input, false},
+    {EKey::PadLeftShoulder, &RK_Inputs::keyKickLeft_Input, false},
+    {EKey::PadRightShoulder, &RK_Inputs::keyKickRight_Input, false},
+    {EKey::PadY, &RK_Inputs::keyEquipRight_Input, true},
+    {EKey::PadUp, &RK_Inputs::slowMotion_Input, true},
+    {EKey::PadDown, &RK_Inputs::velocityModeChange_Input, true},
+    {EKey::PadBack, &RK_Inputs::restart_Input, true},
+    {EKey::PadStart, &RK_Inputs::exit_Input, true},
 };
-
-/// Every flag of the mapping that is set right now, for messages.
-std::string SetFlags(const RK_Inputs& inputs)
-{
-	std::string names;
-	for (const Mapping& m : cMappings)
-		if (inputs.*m.field)
-			names += std::string(eng::KeyName(m.key)) + " ";
-	return names;
-}
 
 TEST(RK_Inputs, EachControlSetsOnlyItsOwnFlagHeldOrForOneFrame)
 {
@@ -57,7 +111,7 @@ TEST(RK_Inputs, EachControlSetsOnlyItsOwnFlagHeldOrForOneFrame)
 		rig.engine.Press(m.key);
 		rig.engine.Step(1);
 		EXPECT_TRUE(rig.inputs.*m.field);
-		EXPECT_EQ(SetFlags(rig.inputs), std::string(eng::KeyName(m.key)) + " ") << "no other flag follows it";
+		EXPECT_EQ(SetFlags(rig.inputs), NameOf(m.field) + " ") << "no other flag follows it";
 
 		// Still held: a held flag stays, a pressed-this-frame one is gone.
 		rig.engine.Step(5);
@@ -217,6 +271,88 @@ TEST(RK_Inputs, HoldingLookCapturesThePointerUntilReleasedOrLetGo)
 	rig.engine.Release(EKey::F);
 	rig.engine.Step(1);
 	EXPECT_FALSE(eng::PointerCapture::IsCaptured());
+}
+
+// The sticks: one walks as W A S D do, with a dead zone at its centre and
+// the keys winning on their axis; the other stands in for the pointer with
+// look held, without taking the pointer away. Triggers read as far as they
+// are pulled.
+TEST(RK_Inputs, TheSticksWalkAndLookAndPadAndKeyboardActAtOnce)
+{
+	struct Case
+	{
+		const char* name;
+		std::vector<std::pair<eng::EPadAxis, float>> axes;
+		std::vector<EKey> keys;
+		Vec2 move;
+		Vec2 mouse;
+		bool look;
+		bool punch;
+	};
+	using eng::EPadAxis;
+	const Case cases[] = {
+	    {"centred", {}, {}, {0, 0}, {0, 0}, false, false},
+	    {"pushed away", {{EPadAxis::LeftY, 1.0f}}, {}, {0, 1}, {0, 0}, false, false},
+	    {"inside the dead zone",
+	     {{EPadAxis::LeftX, -0.15f}, {EPadAxis::RightY, 0.1f}},
+	     {},
+	     {0, 0},
+	     {0, 0},
+	     false,
+	     false},
+	    {"past the dead zone", {{EPadAxis::LeftX, 0.6f}}, {}, {0.5f, 0}, {0, 0}, false, false},
+	    {"a key wins on its axis",
+	     {{EPadAxis::LeftX, 1.0f}, {EPadAxis::LeftY, -1.0f}},
+	     {EKey::W},
+	     {0.70710677f, 1},
+	     {0, 0},
+	     false,
+	     false},
+	    {"looking right", {{EPadAxis::RightX, 1.0f}}, {}, {0, 0}, {10, 0}, true, false},
+	    {"trigger half down", {{EPadAxis::RightTrigger, 0.6f}}, {}, {0, 0}, {0, 0}, false, true},
+	    {"walking, looking and punching with both",
+	     {{EPadAxis::LeftY, 1.0f}, {EPadAxis::RightX, -0.6f}},
+	     {EKey::E},
+	     {0, 1},
+	     {-5, 0},
+	     true,
+	     true},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		InputRig rig;
+		eng::PointerCapture::Set(false);
+		for (const auto& [axis, value] : c.axes)
+			rig.engine.GetInput().FeedPadAxis(axis, value);
+		for (const EKey key : c.keys)
+			rig.engine.Press(key);
+		rig.engine.Step(1);
+		EXPECT_NEAR(rig.inputs.key_Inputs.x, c.move.x, 1e-5f);
+		EXPECT_NEAR(rig.inputs.key_Inputs.y, c.move.y, 1e-5f);
+		EXPECT_NEAR(rig.inputs.mouse_Inputs.x, c.mouse.x, 1e-4f);
+		EXPECT_NEAR(rig.inputs.mouse_Inputs.y, c.mouse.y, 1e-4f);
+		EXPECT_EQ(rig.inputs.keyLook_Input, c.look);
+		EXPECT_EQ(rig.inputs.keyPunchRight_Input, c.punch);
+		EXPECT_FALSE(eng::PointerCapture::IsCaptured());
+	}
+}
+
+// The scene's bindings are what sampling goes by: a rebound jump answers to
+// its new key and no longer to the old.
+TEST(RK_Inputs, SamplingFollowsTheScenesBindings)
+{
+	InputRig rig;
+	eng::PreferencesStore prefs;
+	std::string error;
+	auto& bindings = rig.engine.GetScene().AddSystem<Rukkus::InputBindings>();
+	ASSERT_TRUE(bindings.Bind(Rukkus::EAction::Jump, false, EKey::J, prefs, error)) << error;
+	rig.engine.Tap(EKey::Space);
+	rig.engine.Step(1);
+	EXPECT_FALSE(rig.inputs.keyJump_Input);
+	rig.engine.Tap(EKey::J);
+	rig.engine.Step(1);
+	EXPECT_TRUE(rig.inputs.keyJump_Input);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // --autoplay hands the player's fighter to the AI and ends the run with one
 // "match:" line once the match is decided, its gold and level saved.
 
+#include "GameRun.h"
+
 #include "eng/PreferencesStore.h"
 #include "support/TempPath.h"
 
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
@@ -35,47 +36,20 @@ bool ReadMatchLine(const std::string& output, MatchLine& out)
 	return static_cast<size_t>(consumed) == output.size() && output.back() == '\n';
 }
 
-struct GameRun
-{
-	int exitCode = -1;
-	std::string output;
-};
-
-GameRun Rukkus(const std::string& arguments)
-{
-	const std::string command = std::string(RK_GAME_BINARY) + " " + arguments + " 2>&1";
-	GameRun run;
-	FILE* pipe = popen(command.c_str(), "r");
-	if (pipe == nullptr)
-		return run;
-	char buffer[512];
-	while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-		run.output += buffer;
-	const int status = pclose(pipe);
-	run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-	return run;
-}
+gametest::GameRun Rukkus(const std::string& arguments) { return gametest::RunGame(arguments); }
 
 // The data folder with a wave of enemies that drop dead at their first
 // frame, so that the match is won at once.
 std::string DataWithDoomedEnemies(const std::string& name)
 {
-	namespace fs = std::filesystem;
-	const fs::path data = support::TempPath(name);
-	fs::remove_all(data);
-	fs::copy(RK_DATA_DIR, data, fs::copy_options::recursive);
-	std::ofstream(data / "fighters/Doomed.json") << R"({"template": "fighters/Brawler.json", "name": "Doomed",
+	const std::string data = gametest::CopyOfData(name);
+	std::ofstream(data + "/fighters/Doomed.json") << R"({"template": "fighters/Brawler.json", "name": "Doomed",
 	          "overrides": {"": {"RK_Health": {"playerHealth": 0}}}})";
-	const fs::path scene = data / "scenes/Gameplay.json";
-	std::ifstream in(scene);
-	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	in.close();
-	const std::string enemies = R"("enemies": [)";
-	const size_t at = text.find(enemies);
-	EXPECT_NE(at, std::string::npos);
-	text.replace(at, text.find(']', at) - at, enemies + R"("fighters/Doomed.json")");
-	std::ofstream(scene) << text;
-	return data.string();
+	EXPECT_TRUE(
+	    gametest::EditFile(data + "/scenes/Gameplay.json",
+	                       R"("enemies": ["fighters/Brawler.json", "fighters/Scrapper.json", "fighters/Boss.json"])",
+	                       R"("enemies": ["fighters/Doomed.json"])"));
+	return data;
 }
 
 TEST(Autoplay, AWonMatchEndsTheRunWithItsLineAndSavesGoldAndLevel)
@@ -83,8 +57,8 @@ TEST(Autoplay, AWonMatchEndsTheRunWithItsLineAndSavesGoldAndLevel)
 	const std::string prefs = support::TempPath("autoplay-won.json");
 	std::remove(prefs.c_str());
 	const std::string data = DataWithDoomedEnemies("autoplay-data");
-	const GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 300 --seed 4 --prefs " + prefs +
-	                           " --data " + data);
+	const gametest::GameRun run = Rukkus(
+	    "--headless --scene \"3. Gameplay\" --autoplay --seconds 300 --seed 4 --prefs " + prefs + " --data " + data);
 	std::filesystem::remove_all(data);
 	ASSERT_EQ(run.exitCode, 0) << run.output;
 	MatchLine line;
@@ -102,18 +76,44 @@ TEST(Autoplay, AWonMatchEndsTheRunWithItsLineAndSavesGoldAndLevel)
 	EXPECT_EQ(saved.GetInt("CURRENTLEVELKEY"), 2);
 }
 
+// With ads allowed the self-playing match opens with no interstitial (nobody
+// would close it); a script then presses the win screen's reward button, and
+// once the 5 s video has run the match's gold has been paid twice.
+TEST(Autoplay, AScriptCanTakeTheRewardOfAWonMatch)
+{
+	const std::string prefs = support::TempPath("autoplay-reward.json");
+	std::remove(prefs.c_str());
+	eng::PreferencesStore(prefs).SetInt("ADSCONSENT", 1);
+	const std::string data = DataWithDoomedEnemies("autoplay-reward-data");
+	const std::string dump = support::TempPath("autoplay-reward-ui.json");
+	const std::string match = "--headless --scene \"3. Gameplay\" --autoplay --seed 4 --data " + data;
+	const gametest::GameRun won =
+	    Rukkus(match + " --seconds 300 --prefs " + support::TempPath("autoplay-scratch.json") + " --ui-dump " + dump);
+	const auto reward = gametest::ReadUiDump(dump).Find("Screens/Win/Reward");
+	ASSERT_TRUE(reward && reward->json.value("interactable", false)) << won.output;
+
+	const gametest::GameRun run = Rukkus(match + " --seconds 8 --prefs " + prefs + " --input " +
+	                                     gametest::WriteScript("reward.txt", reward->Click(1.5)));
+	std::filesystem::remove_all(data);
+	ASSERT_EQ(run.exitCode, 0) << run.output;
+	MatchLine line;
+	ASSERT_TRUE(ReadMatchLine(run.output, line)) << run.output;
+	EXPECT_EQ(line.outcome, "won");
+	EXPECT_EQ(eng::PreferencesStore(prefs).GetInt("OWNEDMONEYKEY"), 3000 + 2 * line.gold);
+}
+
 TEST(Autoplay, AMatchStillGoingWhenTheTimeRunsOutIsUnfinished)
 {
 	const std::string prefs = support::TempPath("autoplay-unfinished.json");
 	std::remove(prefs.c_str());
-	const GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 2 --prefs " + prefs);
+	const gametest::GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 2 --prefs " + prefs);
 	EXPECT_EQ(run.exitCode, 0) << run.output;
 	EXPECT_EQ(run.output, "match: unfinished after 2.0 s, kills 0, gold 0, level 1\n");
 }
 
 TEST(Autoplay, ASceneWithoutAMatchIsRefused)
 {
-	const GameRun run = Rukkus("--headless --scene Sandbox --autoplay --seconds 1");
+	const gametest::GameRun run = Rukkus("--headless --scene Sandbox --autoplay --seconds 1");
 	EXPECT_NE(run.exitCode, 0);
 	EXPECT_NE(run.output.find("--autoplay: scene 'Sandbox' has no enemy spawner"), std::string::npos) << run.output;
 }

@@ -1,0 +1,44 @@
+#include "menus/LoadingMainMenu.h"
+
+#include "menus/LoadScene.h"
+#include "menus/SceneNames.h"
+
+#include "eng/Engine.h"
+#include "eng/UiControls.h"
+
+namespace Rukkus
+{
+
+namespace
+{
+
+/// Bar travel per second of the wait.
+constexpr float cFillPerSecond = 0.25f;
+
+} // namespace
+
+void LoadingMainMenu::OnStart()
+{
+	if (loadScene == nullptr)
+		loadScene = GetComponent<LoadScene>();
+}
+
+void LoadingMainMenu::OnUpdate()
+{
+	const float frameSeconds = eng::Engine::Current().GetTime().deltaTime;
+	if (loadingTime > 0.0f)
+	{
+		if (eng::FilledImage* bar = loadingSlider.Get())
+			bar->fillAmount += cFillPerSecond * frameSeconds;
+		loadingTime -= frameSeconds;
+		return;
+	}
+	// Once: the scene changes at the end of this frame.
+	if (m_loadAsked)
+		return;
+	m_loadAsked = true;
+	if (LoadScene* loader = loadScene.Get())
+		loader->LoadSceneAsMainMenu(std::string(cMainMenuScene));
+}
+
+} // namespace Rukkus

@@ -1,0 +1,80 @@
+#include "GameRun.h"
+
+#include "support/TempPath.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace gametest
+{
+
+GameRun RunGame(const std::string& arguments, bool withBinary)
+{
+	const std::string command = (withBinary ? std::string(RK_GAME_BINARY) + " " : std::string()) + arguments + " 2>&1";
+	GameRun run;
+	FILE* pipe = popen(command.c_str(), "r");
+	if (pipe == nullptr)
+		return run;
+	char buffer[512];
+	while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+		run.output += buffer;
+	const int status = pclose(pipe);
+	run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	return run;
+}
+
+std::string CopyOfData(const std::string& name)
+{
+	namespace fs = std::filesystem;
+	const fs::path data = support::TempPath(name);
+	fs::remove_all(data);
+	fs::copy(RK_DATA_DIR, data, fs::copy_options::recursive);
+	return data.string();
+}
+
+bool EditFile(const std::string& path, const std::string& from, const std::string& to)
+{
+	std::ifstream in(path);
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	in.close();
+	const size_t at = text.find(from);
+	if (at == std::string::npos)
+		return false;
+	text.replace(at, from.size(), to);
+	std::ofstream(path) << text;
+	return true;
+}
+
+std::string WriteScript(const std::string& name, const std::string& lines)
+{
+	const std::string path = support::TempPath(name);
+	std::ofstream(path) << lines;
+	return path;
+}
+
+std::string DumpedElement::Click(double atSeconds) const
+{
+	return std::to_string(atSeconds) + " click " + std::to_string(CenterX()) + " " + std::to_string(CenterY()) + "\n";
+}
+
+std::optional<DumpedElement> UiDump::Find(const std::string& path) const
+{
+	if (!json.contains("elements"))
+		return std::nullopt;
+	for (const nlohmann::json& element : json["elements"])
+		if (element.value("path", "") == path)
+			return DumpedElement{element};
+	return std::nullopt;
+}
+
+UiDump ReadUiDump(const std::string& path)
+{
+	std::ifstream file(path);
+	UiDump dump;
+	dump.json = nlohmann::json::parse(file, nullptr, false);
+	return dump;
+}
+
+} // namespace gametest
