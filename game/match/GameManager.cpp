@@ -1,5 +1,6 @@
 #include "match/GameManager.h"
 
+#include "core/SaturatingAdd.h"
 #include "effects/RK_Sound.h"
 #include "menus/AdsShowManager.h"
 #include "menus/LoadScene.h"
@@ -38,9 +39,9 @@ CharacterStatsManager& GameManager::Profile()
 
 void GameManager::AddScore(int32_t val)
 {
-	score += val;
+	score = SaturatingAdd(score, val);
 	CharacterStatsManager& profile = Profile();
-	profile.SetOwnedMoney(profile.GetOwnedMoney() + val);
+	profile.SetOwnedMoney(SaturatingAdd(profile.GetOwnedMoney(), val));
 }
 
 void GameManager::CheckWinState(int32_t val)
@@ -56,7 +57,7 @@ void GameManager::OpenWin(bool val)
 	if (!val)
 		return;
 	// The label keeps this match's number; the next match shows the new one.
-	++level;
+	level = SaturatingAdd(level, 1);
 	Profile().SetCurrentLevel(level);
 	ShowRewardinWin();
 }
@@ -83,11 +84,11 @@ void GameManager::ShowReward()
 	{
 		if (eng::UiAnimator* animator = label->GetComponent<eng::UiAnimator>())
 			animator->Play("Scored");
-		label->text = std::to_string(score * 2);
+		label->text = std::to_string(SaturatingAdd(score, score));
 	}
 	// The first half of the doubled gold was paid kill by kill.
 	CharacterStatsManager& profile = Profile();
-	profile.SetOwnedMoney(profile.GetOwnedMoney() + score);
+	profile.SetOwnedMoney(SaturatingAdd(profile.GetOwnedMoney(), score));
 }
 
 void GameManager::ShowFailed(bool val) { ShowPanel(noAdsCanvas, val); }

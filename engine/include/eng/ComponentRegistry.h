@@ -11,7 +11,10 @@
 //         .Field("stompRadius", &RK_Boss::stompRadius);
 //
 // Field types are those with a FieldCodec (see FieldCodec.h). Every type also
-// has the field "enabled" of Component.
+// has the field "enabled" of Component. A field may carry a rule its value
+// must keep (see FieldRules.h):
+//
+//     registry.Register<RigidBody>("RigidBody").Field("mass", &RigidBody::mass, InRange(0.01f, 10000.0f, "kg"));
 
 #include "eng/Component.h"
 #include "eng/FieldCodec.h"
@@ -76,11 +79,16 @@ public:
 	}
 
 	/// A field scene data may fill; member may belong to a base class of T.
+	/// A rule, when given, refuses values the field cannot take.
 	template <class C, class M>
-	requires std::is_base_of_v<C, T> ComponentTypeBuilder& Field(std::string name, M C::*member)
+	requires std::is_base_of_v<C, T> ComponentTypeBuilder& Field(std::string name, M C::*member,
+	                                                             std::type_identity_t<FieldRule<M>> rule = {})
 	{
-		ComponentType::Decoder decoder = [member](Component& component, const Json& value, FieldReader& reader)
-		{ return FieldCodec<M>::Decode(value, static_cast<T&>(component).*member, reader); };
+		ComponentType::Decoder decoder = [member, rule](Component& component, const Json& value, FieldReader& reader)
+		{
+			M& field = static_cast<T&>(component).*member;
+			return FieldCodec<M>::Decode(value, field, reader) && (!rule || rule(value, field, reader));
+		};
 		for (auto& field : m_type->m_fields)
 			if (field.first == name)
 			{

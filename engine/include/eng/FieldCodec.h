@@ -87,6 +87,9 @@ public:
 	virtual bool ResolveTemplate(const Json& value, std::shared_ptr<const Template>& outTemplate) = 0;
 	/// Full path of an existing file under the data folder named by value.
 	virtual bool ResolveDataFile(const Json& value, std::string& outPath) = 0;
+	/// Whether a reference written as value (an object path or a component
+	/// reference) names the object whose component is being filled.
+	virtual bool NamesOwnObject(const Json& value) = 0;
 
 	/// Calls each on every element of a list, naming the index in messages.
 	bool ReadList(const Json& value, const std::function<bool(const Json& element)>& each);
@@ -100,6 +103,11 @@ protected:
 
 /// Specialise for every field type scene data may fill.
 template <class T> struct FieldCodec;
+
+/// A check of a field's value once decoded, given also as written (references
+/// decode to nothing while data is only being checked): true, or false after
+/// reader.Error(why).
+template <class T> using FieldRule = std::function<bool(const Json& written, const T& value, FieldReader& reader)>;
 
 template <> struct FieldCodec<bool>
 {

@@ -2,6 +2,7 @@
 
 #include "eng/Input.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,7 +35,7 @@ namespace eng
 /// Positions are window pixels from the top left corner, y down, as in a
 /// screenshot and in the rectangles of a UI dump. Blank lines and lines
 /// starting with # are skipped (a recording keeps its header there); times
-/// never go back.
+/// never go back. A script is a regular file of at most cMaxBytes.
 ///
 /// Every kind of line is one entry of a table (its verb, the words after it
 /// and the event it makes).
@@ -60,8 +61,13 @@ public:
 		int line = 0;
 	};
 
+	/// 16 MiB: some 700,000 lines, days of input.
+	static constexpr size_t cMaxBytes = size_t(16) << 20;
+
 	/// Reads the script; false and "file:LINE: problem" when a line is bad.
 	bool Parse(std::string_view text, std::string_view file, std::string& outError);
+	/// Reads a script file; false and "PATH: problem" when it is no regular
+	/// file of at most cMaxBytes.
 	bool Load(const std::string& path, std::string& outError);
 
 	/// Feeds every event not yet fed whose time is at most untilSeconds.

@@ -84,8 +84,16 @@ public:
 	/// themselves).
 	void SyncTransforms();
 
-	/// Bodies that the simulation lost to a numeric explosion and that were put
-	/// back at their last good pose, at rest, since the world was created.
+	/// A body farther than this from the origin along an axis has blown up,
+	/// metres: far past any arena, and 140 s of free fall away.
+	static constexpr float cMostBodyDistance = 100000.0f;
+	/// A body faster than this has blown up, m/s: twice the fastest throw of
+	/// a hand alone (a full punch's impulse on a 1.5 kg hand is 933 m/s).
+	static constexpr float cMostBodySpeed = 2000.0f;
+	/// Bodies that the simulation lost to a numeric explosion (dropped by the
+	/// solver, or a pose or velocity not finite, or beyond the bounds above)
+	/// and that were put back at their last good pose, at rest, since the
+	/// world was created.
 	int GetRecoveredBodyCount() const;
 	/// Step count since the world was created.
 	uint64_t GetStepCount() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,10 +15,20 @@ namespace eng
 /// and the settings live in.
 ///
 /// Every write reaches the disk before it returns and replaces the file
-/// atomically (a temporary file is written, flushed and renamed over the old
-/// one), so a crash mid-write leaves the old or the new file, never a torn one.
-/// A damaged or unreadable file is moved aside with a warning on stderr and
-/// the store starts empty.
+/// atomically (a temporary file of the writer's own is written, flushed and
+/// renamed over the old one), so a crash mid-write leaves the old or the new
+/// file, never a torn or empty one, also when several running games share the
+/// file (the last complete write wins). A symbolic link is written through to
+/// its target.
+///
+/// Nothing saved is lost: an entry that holds no usable value (a float beyond
+/// the float range, NaN, a whole number beyond 32 bits) reads as its default,
+/// with a warning on stderr, while the rest of the file is kept and a copy of
+/// the file as it was goes beside it. A damaged or unreadable file is moved
+/// aside and the store starts empty, with a warning. Set-aside copies are
+/// named prefs.json.damaged-YYYYMMDD-HHMMSS (UTC, then -2, -3 ...) and never
+/// replace one another. When the file cannot be set aside, the store keeps
+/// its values in memory and never writes the file.
 class PreferencesStore
 {
 public:
@@ -25,6 +36,8 @@ public:
 	PreferencesStore();
 	/// The store kept in the file at path (created with its folders on the first write).
 	explicit PreferencesStore(std::string path);
+	/// A preferences file larger than this (1 MiB) is not read but set aside.
+	static constexpr size_t cMaxFileBytes = size_t(1) << 20;
 	~PreferencesStore();
 	PreferencesStore(const PreferencesStore&) = delete;
 	PreferencesStore& operator=(const PreferencesStore&) = delete;
@@ -46,7 +59,8 @@ public:
 	/// starts from the same profile.
 	std::vector<std::pair<std::string, std::variant<int, float>>> GetEntries() const;
 
-	/// Stores and writes through at once; the key's old value of either kind goes.
+	/// Stores and writes through at once; the key's old value of either kind
+	/// goes. A float that is not finite is refused with a warning.
 	void SetInt(std::string_view key, int value);
 	void SetFloat(std::string_view key, float value);
 	void DeleteKey(std::string_view key);
@@ -56,15 +70,21 @@ public:
 	const std::string& GetPath() const { return m_path; }
 	/// What went wrong opening or last writing the file; "" when all is well.
 	const std::string& GetWarning() const { return m_warning; }
+	/// False once the file could not be set aside: nothing is written to it.
+	bool IsSaving() const { return m_saving; }
 
 private:
 	using Value = std::variant<int, float>;
 	void Load();
+	/// Moves an unusable file aside; if it cannot be moved, stops saving.
+	void SetAside(const std::string& file, const std::string& problem);
+	void StopSaving(const std::string& why);
 	void Save();
 	void Warn(std::string message);
 
 	std::string m_path;
 	std::string m_warning;
+	bool m_saving = true;
 	std::map<std::string, Value, std::less<>> m_values;
 };
 

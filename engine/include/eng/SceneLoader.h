@@ -21,11 +21,21 @@
 //     "overrides": {"Player_Container/Head": {"children": [{"name": "Helmet", ...}],
 //                                             "components": [...]}}
 // A template file may itself be a copy of another template with overrides.
+//
+// Limits, each a one-line error past it: an object's position is at most
+// cMostPosition from its parent along each axis and its scale from
+// cLeastScale to cMostScale (either sign); a data file is a regular file of at
+// most cMaxDataFileBytes; lists and objects nest at most cMaxJsonDepth deep in
+// it; objects nest at most cMaxObjectDepth deep once templates are copied in;
+// and a template copies templates (that copy templates...) at most
+// cMaxTemplateNesting files deep. Physics fields keep the ranges listed in
+// PhysicsFields.h.
 
 #include "eng/Template.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +44,20 @@
 
 namespace eng
 {
+
+/// JSON lists and objects inside one another in a data file.
+constexpr int cMaxJsonDepth = 64;
+/// Scene objects under one another, templates expanded.
+constexpr int cMaxObjectDepth = 64;
+/// Template files being read inside one another.
+constexpr int cMaxTemplateNesting = 16;
+/// Size of one data file, bytes (64 MiB).
+constexpr size_t cMaxDataFileBytes = size_t(64) << 20;
+/// An object's "position" from its parent along each axis, metres either way.
+constexpr float cMostPosition = 10000.0f;
+/// The size of an object's "scale" along each axis, either sign (a mirror).
+constexpr float cLeastScale = 0.001f;
+constexpr float cMostScale = 1000.0f;
 
 class ComponentRegistry;
 class Scene;
@@ -91,7 +115,7 @@ private:
 };
 
 /// Reads and parses a JSON file; the message names the file, and the line and
-/// column of a syntax error.
+/// column of a syntax error. Values nested deeper than cMaxJsonDepth are refused.
 bool ReadJsonFile(const std::string& path, nlohmann::json& outDocument, std::string& outError);
 /// Parses JSON text the same way.
 bool ParseJsonText(std::string_view text, std::string_view file, nlohmann::json& outDocument, std::string& outError);

@@ -1,5 +1,7 @@
 #include "eng/Sequence.h"
 
+#include "eng/ReadableText.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -20,7 +22,7 @@ void Sequence::promise_type::unhandled_exception()
 	}
 	catch (const std::exception& error)
 	{
-		std::fprintf(stderr, "sequence stopped by an error: %s\n", error.what());
+		std::fprintf(stderr, "sequence stopped by an error: %s\n", ReadableText(error.what()).c_str());
 	}
 	catch (...)
 	{

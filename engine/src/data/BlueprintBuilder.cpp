@@ -1,5 +1,6 @@
 #include "data/BlueprintBuilder.h"
 
+#include "eng/ReadableText.h"
 #include "eng/Scene.h"
 #include "eng/Template.h"
 
@@ -69,6 +70,16 @@ public:
 		if (target >= 0 && !IsValidating())
 			outObject = m_objects[target];
 		return true;
+	}
+
+	bool NamesOwnObject(const Json& value) override
+	{
+		const Json* path = &value;
+		if (value.is_object() && value.contains("path"))
+			path = &value["path"];
+		if (!path->is_string())
+			return false;
+		return m_blueprint.Find(m_blueprint.sources[m_field->source], path->get<std::string>()) == m_object;
 	}
 
 	bool ResolveComponent(const Json& value, const std::function<bool(const Component&)>& accepts,
@@ -237,7 +248,7 @@ std::vector<SceneObject*> BuildBlueprint(const Blueprint& blueprint, Scene& scen
 	// The dry run passed, so this only fails if the world changed since
 	// (a layer renamed): keep going with the defaults and say so.
 	if (!filler.FillAll())
-		std::fprintf(stderr, "warning: %s\n", filler.GetError().c_str());
+		std::fprintf(stderr, "warning: %s\n", ReadableText(filler.GetError()).c_str());
 	return objects;
 }
 

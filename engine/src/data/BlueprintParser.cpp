@@ -1,5 +1,7 @@
 #include "data/BlueprintParser.h"
 
+#include "eng/FieldRules.h"
+#include "eng/SceneLoader.h"
 #include "eng/Template.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@ public:
 		return Error("references are not allowed here");
 	}
 	bool ResolveDataFile(const Json&, std::string&) override { return Error("files are not allowed here"); }
+	bool NamesOwnObject(const Json&) override { return false; }
 
 	std::string m_problem;
 };
@@ -70,6 +73,23 @@ public:
 	{
 		m_out.sources.push_back({m_out.file, 0});
 		return Object(document, -1);
+	}
+
+	/// Objects, templates expanded, nest at most cMaxObjectDepth deep: the
+	/// scene tree is walked by recursion.
+	bool CheckDepth()
+	{
+		std::vector<int> depth(m_out.objects.size(), 1);
+		for (size_t i = 0; i < m_out.objects.size(); ++i)
+		{
+			// Parents come before their children.
+			const int parent = m_out.objects[i].parent;
+			depth[i] = parent < 0 ? 1 : depth[static_cast<size_t>(parent)] + 1;
+			if (depth[i] > cMaxObjectDepth)
+				return Fail(m_out.PathOf(static_cast<int>(i)),
+				            "objects nest more than " + std::to_string(cMaxObjectDepth) + " deep");
+		}
+		return true;
 	}
 
 private:
@@ -191,14 +211,18 @@ private:
 				return Fail(path, "\"layer\" must be a layer name");
 		}
 		PlainReader reader;
-		const auto plain = [&](const char* key, auto& out)
+		const auto plain = [&](const char* key, auto& out, const auto& rule)
 		{
 			const auto value = json.find(key);
-			if (value == json.end() || FieldCodec<std::remove_reference_t<decltype(out)>>::Decode(*value, out, reader))
+			if (value == json.end() ||
+			    (FieldCodec<std::remove_reference_t<decltype(out)>>::Decode(*value, out, reader) &&
+			     (!rule || rule(*value, out, reader))))
 				return true;
 			return Fail(path, std::string("\"") + key + "\": " + reader.m_problem);
 		};
-		return plain("position", object.position) && plain("rotation", object.rotation) && plain("scale", object.scale);
+		return plain("position", object.position, EachInRange(-cMostPosition, cMostPosition, "m")) &&
+		       plain("rotation", object.rotation, FieldRule<Quat>()) &&
+		       plain("scale", object.scale, EachSizeInRange(cLeastScale, cMostScale, ""));
 	}
 
 	/// {"type": "Name", "field": value, ...}
@@ -372,13 +396,15 @@ int Blueprint::Find(const DataSource& source, std::string_view path) const
 bool ParseSceneBlueprint(const Json& document, const ComponentRegistry& registry, const TemplateLoadFn& loadTemplate,
                          Blueprint& out, std::string& outError)
 {
-	return Parser(registry, loadTemplate, out, outError).Scene(document);
+	Parser parser(registry, loadTemplate, out, outError);
+	return parser.Scene(document) && parser.CheckDepth();
 }
 
 bool ParseTemplateBlueprint(const Json& document, const ComponentRegistry& registry, const TemplateLoadFn& loadTemplate,
                             Blueprint& out, std::string& outError)
 {
-	return Parser(registry, loadTemplate, out, outError).Template(document);
+	Parser parser(registry, loadTemplate, out, outError);
+	return parser.Template(document) && parser.CheckDepth();
 }
 
 } // namespace eng

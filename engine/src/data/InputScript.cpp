@@ -251,7 +251,7 @@ bool InputScript::Parse(std::string_view text, std::string_view file, std::strin
 bool InputScript::Load(const std::string& path, std::string& outError)
 {
 	std::string text;
-	return ReadTextFile(path, text, outError) && Parse(text, path, outError);
+	return ReadTextFile(path, cMaxBytes, text, outError) && Parse(text, path, outError);
 }
 
 void InputScript::FeedUntil(double untilSeconds, Input& input)

@@ -5,6 +5,7 @@
 #include "eng/InputScript.h"
 #include "eng/LayerSettings.h"
 #include "eng/PreferencesStore.h"
+#include "eng/ReadableText.h"
 #include "eng/SceneLoader.h"
 #include "eng/SceneManager.h"
 #include "eng/Screen.h"
@@ -176,7 +177,7 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 	m_options.dataDir = m_defaultDataDir;
 	const auto fail = [&](const std::string& problem)
 	{
-		err << "rukkus: " << problem << "\n(rukkus --help lists the options)\n";
+		err << "rukkus: " << ReadableText(problem) << "\n(rukkus --help lists the options)\n";
 		outExit = 2;
 		return false;
 	};
@@ -288,7 +289,7 @@ int Runner::RunParsed(std::ostream& out, std::ostream& err)
 {
 	const auto fail = [&](const std::string& message)
 	{
-		err << "rukkus: " << message << "\n";
+		err << "rukkus: " << ReadableText(message) << "\n";
 		return 1;
 	};
 	const std::string& dataDir = m_options.dataDir;

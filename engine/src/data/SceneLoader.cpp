@@ -40,6 +40,11 @@ std::shared_ptr<const Template> SceneLoader::LoadTemplate(std::string_view path,
 		outError = file + ": the template contains itself";
 		return nullptr;
 	}
+	if (m_loading.size() >= static_cast<size_t>(cMaxTemplateNesting))
+	{
+		outError = file + ": templates copy templates more than " + std::to_string(cMaxTemplateNesting) + " files deep";
+		return nullptr;
+	}
 	Json document;
 	if (!ReadJsonFile(file, document, outError))
 		return nullptr;
@@ -117,15 +122,28 @@ void SceneLoader::Build(const SceneData& data, Scene& scene, std::string name, i
 bool ReadJsonFile(const std::string& path, Json& outDocument, std::string& outError)
 {
 	std::string text;
-	return ReadTextFile(path, text, outError) && ParseJsonText(text, path, outDocument, outError);
+	return ReadTextFile(path, cMaxDataFileBytes, text, outError) && ParseJsonText(text, path, outDocument, outError);
 }
 
 bool ParseJsonText(std::string_view text, std::string_view file, Json& outDocument, std::string& outError)
 {
+	// The parser itself keeps its own stack, but copying and walking a value
+	// recurses: a value nested thousands deep would overflow the stack.
+	bool tooDeep = false;
+	const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&)
+	{
+		const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+		tooDeep |= opens && depth >= cMaxJsonDepth;
+		return !tooDeep;
+	};
 	try
 	{
-		outDocument = Json::parse(text, nullptr, true, true);
-		return true;
+		outDocument = Json::parse(text, limitDepth, true, true);
+		if (!tooDeep)
+			return true;
+		outDocument = Json();
+		outError = std::string(file) + ": lists and objects nest more than " + std::to_string(cMaxJsonDepth) + " deep";
+		return false;
 	}
 	catch (const Json::parse_error& error)
 	{

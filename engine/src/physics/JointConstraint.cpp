@@ -15,6 +15,12 @@ namespace
 
 /// Error reduction of the hard rows (locks, limits, the anchor) per substep.
 constexpr btScalar cHardErp = btScalar(0.4);
+/// Fastest the anchor rows pull a gap shut, m/s. A gap opened by code (a
+/// fighter carried back onto the arena 20 m above the one it holds) would
+/// otherwise fling the other body at 40 times the gap per second, 800 m/s
+/// for 20 m; the projection after each substep's motion closes what this
+/// leaves. Gaps of ordinary play, a few centimetres, stay far below it.
+constexpr btScalar cMostAnchorPullSpeed = btScalar(10);
 
 btVector3 Axis(const btMatrix3x3& basis, int i) { return basis.getColumn(i); }
 
@@ -89,7 +95,7 @@ void JointConstraint::Plan(btScalar h)
 		row.row.axis = i;
 		row.row.slot = i;
 		row.row.direction = n;
-		row.error = -violation * cHardErp / h;
+		row.error = std::clamp(-violation * cHardErp / h, -cMostAnchorPullSpeed, cMostAnchorPullSpeed);
 		if (motion == EJointMotion::Limited)
 			(violation > 0 ? row.upper : row.lower) = 0;
 		AddRow(row);

@@ -103,7 +103,11 @@ struct BodyRecord
 	Quat currentRotation;
 	/// Last pose known to be sane, to recover from an explosion.
 	btTransform lastGood = btTransform::getIdentity();
+	/// Velocity going into the substep under way: what contacts that begin
+	/// in it take as the body's impact velocity.
 	btVector3 velocityBeforeSubstep{0, 0, 0};
+	/// An impulse or velocity change reached the body at the start of this step.
+	bool pushedAtOnce = false;
 };
 
 struct JointRecord

@@ -3,6 +3,7 @@
 
 #include "eng/Collider.h"
 #include "eng/ComponentRegistry.h"
+#include "eng/FieldRules.h"
 #include "eng/FixedJoint.h"
 #include "eng/PhysicsFields.h"
 #include "eng/PhysicsWorld.h"
@@ -96,8 +97,10 @@ bool FieldCodec<ECollisionDetection>::Decode(const Json& value, ECollisionDetect
 
 void RegisterPhysicsComponents(ComponentRegistry& registry)
 {
+	const auto size = InRange(cLeastSize, cMostSize, "m");
+	const auto offset = EachInRange(-cMostOffset, cMostOffset, "m");
 	registry.Register<RigidBody>("RigidBody")
-	    .Field("mass", &RigidBody::mass)
+	    .Field("mass", &RigidBody::mass, InRange(cLeastMass, cMostMass, "kg"))
 	    .Field("drag", &RigidBody::drag)
 	    .Field("angularDrag", &RigidBody::angularDrag)
 	    .Field("useGravity", &RigidBody::useGravity)
@@ -109,24 +112,29 @@ void RegisterPhysicsComponents(ComponentRegistry& registry)
 	    .Field("isTrigger", &Collider::isTrigger)
 	    .Field("friction", &Collider::friction)
 	    .Field("bounciness", &Collider::bounciness)
-	    .Field("center", &Collider::center);
-	registry.Register<BoxCollider>("BoxCollider").Inherits<Collider>().Field("size", &BoxCollider::size);
-	registry.Register<SphereCollider>("SphereCollider").Inherits<Collider>().Field("radius", &SphereCollider::radius);
+	    .Field("center", &Collider::center, offset);
+	registry.Register<BoxCollider>("BoxCollider")
+	    .Inherits<Collider>()
+	    .Field("size", &BoxCollider::size, EachInRange(cLeastSize, cMostSize, "m"));
+	registry.Register<SphereCollider>("SphereCollider")
+	    .Inherits<Collider>()
+	    .Field("radius", &SphereCollider::radius, size);
 	registry.Register<CapsuleCollider>("CapsuleCollider")
 	    .Inherits<Collider>()
-	    .Field("radius", &CapsuleCollider::radius)
-	    .Field("height", &CapsuleCollider::height)
+	    .Field("radius", &CapsuleCollider::radius, size)
+	    .Field("height", &CapsuleCollider::height, InRange(0.0f, cMostSize, "m"))
 	    .Field("direction", &CapsuleCollider::direction);
 	registry.Register<MeshCollider>("MeshCollider")
 	    .Inherits<Collider>()
-	    .Field("vertices", &MeshCollider::vertices)
+	    .Field("vertices", &MeshCollider::vertices, EveryPointWithin(cMostOffset, "m"))
 	    .Field("indices", &MeshCollider::indices)
 	    .Field("convex", &MeshCollider::convex);
 
 	registry.Register<Joint>("Joint")
-	    .Field("connectedBody", &Joint::connectedBody)
-	    .Field("anchor", &Joint::anchor)
-	    .Field("connectedAnchor", &Joint::connectedAnchor)
+	    .Field("connectedBody", &Joint::connectedBody,
+	           NotOwnObject<Ref<RigidBody>>("a joint cannot connect its own body to itself"))
+	    .Field("anchor", &Joint::anchor, offset)
+	    .Field("connectedAnchor", &Joint::connectedAnchor, offset)
 	    .Field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor)
 	    .Field("breakForce", &Joint::breakForce)
 	    .Field("breakTorque", &Joint::breakTorque)

@@ -423,7 +423,9 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 	const btTransform pose = ObjectPose(object) * record.comLocal;
 	body.setInterpolationWorldTransform(pose);
 	body.setWorldTransform(pose);
-	record.lastGood = pose;
+	// A move by code out of bounds is not a pose to come back to.
+	if (IsSanePose(pose))
+		record.lastGood = pose;
 	record.seenVersion = version;
 	record.currentPosition = record.previousPosition = object.GetPosition();
 	record.currentRotation = record.previousRotation = object.GetRotation();

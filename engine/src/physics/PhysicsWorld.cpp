@@ -23,7 +23,49 @@ namespace
 
 bool IsFinite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
+/// A joint's anchor on one of its bodies: how fast it moves, and how an
+/// impulse there turns the body (the anchor's share of the inverse inertia).
+struct Anchor
+{
+	btVector3 velocity{0, 0, 0};
+	btMatrix3x3 turning{0, 0, 0, 0, 0, 0, 0, 0, 0};
+	btScalar inverseMass = 0;
+};
+
+/// The anchor at frame (in the body's centre-of-mass frame); a pushed body
+/// moves at its estimate so far. Nothing, for the world.
+Anchor AnchorOf(const BodyRecord* record, bool pushed, const btTransform& frame)
+{
+	Anchor anchor;
+	if (record == nullptr)
+		return anchor;
+	const btRigidBody& body = *record->rigidBody;
+	const btVector3 arm = body.getCenterOfMassTransform().getBasis() * frame.getOrigin();
+	const btMatrix3x3 cross(0, -arm.z(), arm.y(), arm.z(), 0, -arm.x(), -arm.y(), arm.x(), 0);
+	anchor.velocity =
+	    (pushed ? record->velocityBeforeSubstep : body.getLinearVelocity()) + body.getAngularVelocity().cross(arm);
+	anchor.turning = cross * body.getInvInertiaTensorWorld() * cross.transpose();
+	anchor.inverseMass = body.getInvMass();
+	return anchor;
+}
+
+bool IsSaneMotion(const btRigidBody& body)
+{
+	const btScalar most = PhysicsWorld::cMostBodySpeed;
+	return IsFinite(body.getLinearVelocity()) && IsFinite(body.getAngularVelocity()) &&
+	       body.getLinearVelocity().length2() <= most * most;
+}
+
 } // namespace
+
+bool physics::IsSanePose(const btTransform& pose)
+{
+	const btVector3& origin = pose.getOrigin();
+	const btMatrix3x3& basis = pose.getBasis();
+	return IsFinite(origin) && IsFinite(basis[0]) && IsFinite(basis[1]) && IsFinite(basis[2]) &&
+	       std::max({std::fabs(origin.x()), std::fabs(origin.y()), std::fabs(origin.z())}) <=
+	           PhysicsWorld::cMostBodyDistance;
+}
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner), scene(inScene)
 {
@@ -83,6 +125,7 @@ void PhysicsWorld::Impl::ApplyPushes(BodyRecord& record)
 		// Bullet derives the kinematic velocity from the last pose to this one.
 		body.setWorldTransform(record.moveTarget);
 	}
+	record.pushedAtOnce = !record.kinematic && (!record.impulse.fuzzyZero() || !record.velocityChange.fuzzyZero());
 	record.force = record.torque = record.impulse = record.angularImpulse = {0, 0, 0};
 	record.velocityChange = record.angularVelocityChange = {0, 0, 0};
 }
@@ -112,6 +155,8 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 		for (auto& record : bodies)
 			if (record->inWorld)
 				record->velocityBeforeSubstep = record->rigidBody->getLinearVelocity();
+		if (s == 0)
+			ShareOutPushesForContacts();
 		world.Substep(h);
 		contacts.Scan(dispatcher, world.GetPredictiveManifolds());
 		for (auto& record : bodies)
@@ -135,6 +180,47 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 	contacts.Dispatch();
 }
 
+void PhysicsWorld::Impl::ShareOutPushesForContacts()
+{
+	// A push given at once (a punch's impulse on a hand) is in the body's
+	// velocity before the first substep, but its joints have not shared it
+	// out yet, and the body never moves with that raw figure: the solver acts
+	// first. A full punch of 1,400 N s leaves a 1.5 kg hand at 933 m/s raw,
+	// about 460 m/s once its arm has taken a share, and contacts that took the
+	// raw figure cut hands off at a sever speed (600) that fists otherwise
+	// never reach. So the velocity such a body brings into the contacts of
+	// that substep is the one its joints leave it: each joint that holds it
+	// cancels the relative velocity of its two anchors, as the solver's pass
+	// over the joint does, with the bodies on the far side as they are. Only
+	// what contacts measure changes; the solver still shares the push itself.
+	for (auto& joint : joints)
+	{
+		BodyRecord* a = joint->bodyA;
+		BodyRecord* b = joint->bodyB;
+		const bool pushedA = a != nullptr && a->pushedAtOnce;
+		const bool pushedB = b != nullptr && b->pushedAtOnce;
+		if (!joint->inWorld || !joint->constraint || (!pushedA && !pushedB))
+			continue;
+		const JointSettings& settings = joint->constraint->settings;
+		if (std::any_of(settings.linear.begin(), settings.linear.end(),
+		                [](EJointMotion motion) { return motion != EJointMotion::Locked; }))
+			continue;
+		const Anchor onA = AnchorOf(a, pushedA, settings.frameA);
+		const Anchor onB = AnchorOf(b, pushedB, settings.frameB);
+		const btScalar inverse = onA.inverseMass + onB.inverseMass;
+		const btMatrix3x3 softness =
+		    btMatrix3x3(inverse, 0, 0, 0, inverse, 0, 0, 0, inverse) + onA.turning + onB.turning;
+		if (std::fabs(softness.determinant()) < btScalar(1e-9))
+			continue;
+		// The impulse on B that makes both anchors move alike; A takes the opposite.
+		const btVector3 impulse = softness.inverse() * (onA.velocity - onB.velocity);
+		if (pushedA)
+			a->velocityBeforeSubstep -= impulse * onA.inverseMass;
+		if (pushedB)
+			b->velocityBeforeSubstep += impulse * onB.inverseMass;
+	}
+}
+
 void PhysicsWorld::Impl::RecoverLostBodies()
 {
 	for (auto& record : bodies)
@@ -142,16 +228,17 @@ void PhysicsWorld::Impl::RecoverLostBodies()
 		if (!record->inWorld)
 			continue;
 		btRigidBody& body = *record->rigidBody;
-		const bool lost = body.getActivationState() == DISABLE_SIMULATION ||
-		                  !IsFinite(body.getWorldTransform().getOrigin()) || !IsFinite(body.getLinearVelocity()) ||
-		                  !IsFinite(body.getAngularVelocity());
+		const bool lost = body.getActivationState() == DISABLE_SIMULATION || !IsSanePose(body.getWorldTransform()) ||
+		                  !IsSaneMotion(body);
 		if (!lost)
 		{
 			record->lastGood = body.getWorldTransform();
 			continue;
 		}
 		// Bullet drops a body whose bounds overflow and says so only on the
-		// console: put it back where it last was sane, at rest.
+		// console, and a body that explodes more slowly (too light a part at
+		// the end of a stiff joint) flies off towards infinity first: put it
+		// back where it last was sane, at rest.
 		body.setWorldTransform(record->lastGood);
 		body.setInterpolationWorldTransform(record->lastGood);
 		body.setLinearVelocity({0, 0, 0});

@@ -68,6 +68,10 @@ bool MayTouch(const btCollisionObject& a, const btCollisionObject& b);
 /// Whether two shapes (compound children or whole shapes) may touch by layer.
 bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);
 
+/// A pose the simulation can carry on from: finite, and within
+/// PhysicsWorld::cMostBodyDistance of the origin along each axis.
+bool IsSanePose(const btTransform& pose);
+
 /// The collider a contact or hit on a collision object stands for; child is
 /// the compound child index (ignored for objects with a single collider).
 ColliderRecord* ResolveCollider(const btCollisionObject& object, int child);
@@ -143,6 +147,10 @@ struct PhysicsWorld::Impl
 	// --- Step (PhysicsWorld.cpp) ----------------------------------------------------
 	void Step(float stepSeconds);
 	void ApplyPushes(physics::BodyRecord& record);
+	/// Before the first substep: the velocity a body pushed at once brings
+	/// into that substep's contacts is the one its joints leave it, not the
+	/// raw push.
+	void ShareOutPushesForContacts();
 	void RecoverLostBodies();
 	void WriteBackPoses();
 	void CheckJointBreaks();

@@ -1,8 +1,13 @@
 #include "prefs/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,11 +60,87 @@ bool WriteAll(int fd, const std::string& text)
 	return true;
 }
 
+/// Writes text to a file that must not exist yet, and flushes it; EEXIST in
+/// errno when the name is taken.
+bool WriteNewFile(const std::string& path, const std::string& text, std::string& outError)
+{
+	const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+	if (fd < 0)
+	{
+		outError = "cannot create " + path + ": " + ErrnoText();
+		return false;
+	}
+	const bool written = WriteAll(fd, text) && fsync(fd) == 0;
+	if (!written)
+		outError = "cannot write " + path + ": " + ErrnoText();
+	close(fd);
+	if (!written)
+		unlink(path.c_str());
+	return written;
+}
+
+/// Without this a rename may still be lost when the machine goes down.
+void FlushFolder(const std::string& folder)
+{
+	const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd >= 0)
+	{
+		fsync(fd);
+		close(fd);
+	}
+}
+
+/// Renames from to to unless to exists (EEXIST then).
+bool RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+	if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+		return true;
+	if (errno != EINVAL && errno != ENOSYS)
+		return false;
+	// A file system without that kind of rename: a second name, then the
+	// first goes.
+	if (link(from.c_str(), to.c_str()) != 0)
+		return false;
+	unlink(from.c_str());
+	return true;
+}
+
+/// Tries place(name) on path + ".damaged-STAMP", then with "-2", "-3" ...
+/// while the name is taken.
+bool PlaceAside(const std::string& path, const std::function<bool(const std::string& name)>& place,
+                std::string& outAside, std::string& outError)
+{
+	char stamp[32] = "";
+	const std::time_t now = std::time(nullptr);
+	std::tm utc{};
+	gmtime_r(&now, &utc);
+	std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+	const std::string base = path + ".damaged-" + stamp;
+	constexpr int cMostTries = 100;
+	for (int attempt = 1; attempt <= cMostTries; ++attempt)
+	{
+		const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+		if (place(name))
+		{
+			outAside = name;
+			FlushFolder(ParentFolder(path));
+			return true;
+		}
+		if (errno != EEXIST)
+		{
+			outError = name + ": " + ErrnoText();
+			return false;
+		}
+	}
+	outError = "every name from " + base + " to -" + std::to_string(cMostTries) + " is taken";
+	return false;
+}
+
 } // namespace
 
-EReadResult ReadWholeFile(const std::string& path, std::string& outText, std::string& outError)
+EReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::string& outText, std::string& outError)
 {
-	const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 	if (fd < 0)
 	{
 		if (errno == ENOENT)
@@ -67,6 +148,19 @@ EReadResult ReadWholeFile(const std::string& path, std::string& outText, std::st
 		outError = ErrnoText();
 		return EReadResult::Unreadable;
 	}
+	struct stat info
+	{
+	};
+	const auto fail = [&](std::string problem)
+	{
+		outError = std::move(problem);
+		close(fd);
+		return EReadResult::Unreadable;
+	};
+	if (fstat(fd, &info) != 0)
+		return fail(ErrnoText());
+	if (!S_ISREG(info.st_mode))
+		return fail("not a regular file");
 	outText.clear();
 	char buffer[4096];
 	for (;;)
@@ -75,64 +169,80 @@ EReadResult ReadWholeFile(const std::string& path, std::string& outText, std::st
 		if (n < 0 && errno == EINTR)
 			continue;
 		if (n < 0)
-		{
-			outError = ErrnoText();
-			close(fd);
-			return EReadResult::Unreadable;
-		}
+			return fail(ErrnoText());
 		if (n == 0)
 			break;
 		outText.append(buffer, static_cast<size_t>(n));
+		if (outText.size() > maxBytes)
+			return fail("larger than " + std::to_string(maxBytes) + " bytes");
 	}
 	close(fd);
 	return EReadResult::Read;
 }
 
+std::string ResolveLinks(const std::string& path)
+{
+	std::string current = path;
+	// The kernel gives up after 40 links too: a loop leaves the path as it is.
+	for (int hop = 0; hop < 40; ++hop)
+	{
+		struct stat info
+		{
+		};
+		if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+			return current;
+		std::string target(PATH_MAX, '\0');
+		const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+		if (length <= 0)
+			return current;
+		target.resize(static_cast<size_t>(length));
+		current = target.front() == '/' ? target : ParentFolder(current) + "/" + target;
+	}
+	return path;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& outError)
 {
-	const std::string folder = ParentFolder(path);
+	const std::string file = ResolveLinks(path);
+	const std::string folder = ParentFolder(file);
 	if (!MakeFolders(folder, outError))
 		return false;
 
-	const std::string temporary = path + ".tmp";
-	const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-	if (fd < 0)
+	// A name no other writer uses: the process and a count within it.
+	static std::atomic<unsigned> s_writes{0};
+	std::string temporary;
+	for (int attempt = 0; attempt < 100; ++attempt)
 	{
-		outError = "cannot create " + temporary + ": " + ErrnoText();
-		return false;
+		temporary = file + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(s_writes++);
+		if (WriteNewFile(temporary, text, outError))
+			break;
+		if (errno != EEXIST)
+			return false;
+		temporary.clear();
 	}
-	const bool written = WriteAll(fd, text) && fsync(fd) == 0;
-	if (!written)
-		outError = "cannot write " + temporary + ": " + ErrnoText();
-	close(fd);
-	if (!written)
+	if (temporary.empty())
+		return false;
+	if (rename(temporary.c_str(), file.c_str()) != 0)
 	{
+		outError = "cannot rename " + temporary + " to " + file + ": " + ErrnoText();
 		unlink(temporary.c_str());
 		return false;
 	}
-	if (!MoveFile(temporary, path, outError))
-	{
-		unlink(temporary.c_str());
-		return false;
-	}
-	// Without this the rename may still be lost when the machine goes down.
-	const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-	if (folderFd >= 0)
-	{
-		fsync(folderFd);
-		close(folderFd);
-	}
+	FlushFolder(folder);
 	return true;
 }
 
-bool MoveFile(const std::string& from, const std::string& to, std::string& outError)
+bool MoveAside(const std::string& path, std::string& outAside, std::string& outError)
 {
-	if (rename(from.c_str(), to.c_str()) != 0)
-	{
-		outError = "cannot rename " + from + " to " + to + ": " + ErrnoText();
-		return false;
-	}
-	return true;
+	return PlaceAside(
+	    path, [&](const std::string& name) { return RenameWithoutReplacing(path, name); }, outAside, outError);
+}
+
+bool CopyAside(const std::string& path, const std::string& text, std::string& outAside, std::string& outError)
+{
+	std::string writeError;
+	return PlaceAside(
+	    path, [&](const std::string& name) { return WriteNewFile(name, text, writeError); }, outAside, outError);
 }
 
 } // namespace eng

@@ -1,5 +1,7 @@
 #include "eng/UiActions.h"
 
+#include "eng/ReadableText.h"
+
 #include <cstdio>
 #include <map>
 
@@ -27,7 +29,7 @@ bool UiActions::Invoke(const UiBinding& binding, const UiValue& controlValue)
 	SceneObject* target = binding.target.Get();
 	if (it == Actions().end() || target == nullptr)
 	{
-		std::fprintf(stderr, "ui: binding to '%s' skipped: %s\n", binding.action.c_str(),
+		std::fprintf(stderr, "ui: binding to '%s' skipped: %s\n", ReadableText(binding.action).c_str(),
 		             target == nullptr ? "its target is gone" : "no such action");
 		return false;
 	}

@@ -4,6 +4,7 @@
 
 #include "eng/Engine.h"
 #include "eng/InputScript.h"
+#include "eng/ReadableText.h"
 #include "eng/Scene.h"
 #include "eng/SceneManager.h"
 #include "eng/Screen.h"
@@ -11,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -229,6 +232,14 @@ TEST_P(RunnerFailures, ExitNonZeroWithAClearMessage)
 	for (std::string& arg : args)
 		if (arg == "SCRIPT")
 			arg = WriteScript("0 down W\n0.5 press W\n");
+		else if (arg == "HUGE_SCRIPT")
+		{
+			// Sparse: a byte past the limit costs no disk.
+			arg = WriteScript("0 down W\n");
+			ASSERT_EQ(truncate(arg.c_str(), static_cast<off_t>(eng::InputScript::cMaxBytes + 1)), 0);
+		}
+		else if (arg == "FOLDER")
+			arg = ::testing::TempDir();
 		else if (arg == "PLAIN")
 			arg = WriteScript("# not recorded\n0 down W\n");
 	EXPECT_EQ(Run(args), c.exitCode);
@@ -262,6 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--headless", "--input", "SCRIPT"},
                  1,
                  "input.txt:2: expected down, up, move, scroll, pointer, click, mouse move"},
+        FailCase{"ScriptIsADevice", {"--headless", "--input", "/dev/zero"}, 1, "/dev/zero: is not a regular file"},
+        FailCase{"ScriptIsAFolder", {"--headless", "--input", "FOLDER"}, 1, ": is not a regular file"},
+        FailCase{"HugeScript", {"--headless", "--input", "HUGE_SCRIPT"}, 1, "input.txt: is larger than 16777216 bytes"},
         FailCase{"BadSize", {"--headless", "--size", "1280x"}, 2, "--size needs WIDTHxHEIGHT"},
         FailCase{"ReplayWithAScene",
                  {"--headless", "--replay", "PLAIN", "--scene", "Replay"},
@@ -279,6 +293,21 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "cannot write the UI dump /nonexistent/ui.json"}),
     [](const ::testing::TestParamInfo<FailCase>& param) { return param.param.label; });
+
+// A megabyte of binary where a key name should be: the message stays one
+// readable line that names the file and the line.
+TEST_F(RunnerTest, AMessageEchoingHugeBinaryDataIsCutAndEscaped)
+{
+	std::string junk(1 << 20, 'k');
+	for (size_t i = 0; i < junk.size(); i += 7)
+		junk[i] = i % 2 == 0 ? '\x01' : '\xfe';
+	EXPECT_EQ(Run({"--headless", "--input", WriteScript("0 down " + junk + "\n")}), 1);
+	const std::string err = m_err.str();
+	const std::string firstLine = err.substr(0, err.find('\n'));
+	EXPECT_EQ(firstLine.rfind("rukkus: " + support::TempPath("input.txt") + ":1: unknown key '", 0), 0u) << firstLine;
+	EXPECT_LE(firstLine.size(), std::string("rukkus: ").size() + eng::cMostMessageChars);
+	EXPECT_TRUE(std::all_of(firstLine.begin(), firstLine.end(), [](char c) { return c >= 0x20 && c < 0x7f; }));
+}
 
 TEST_F(RunnerTest, TheAppAddsOptionsAndHooks)
 {

@@ -3,6 +3,7 @@
 // layers, and fast bodies against thin walls.
 
 #include "eng/Collision.h"
+#include "eng/ConfigurableJoint.h"
 #include "eng/PhysicsLayers.h"
 #include "support/PhysicsTestContext.h"
 
@@ -230,5 +231,44 @@ TEST(Contact, EachColliderOfABodyKeepsItsOwnFriction)
 			EXPECT_LT(foot.GetPosition().z, 1.0f) << "the sole stops it within a few tenths of a metre";
 		else
 			EXPECT_GT(foot.GetPosition().z, 2.5f) << "a frictionless sole slides on";
+	}
+}
+
+// A punch is an impulse on a light hand at the end of a heavier arm. Until the
+// joint has acted, the hand's velocity is the raw impulse over its own mass, a
+// speed it never moves with: the solver's share-out comes first. A contact
+// that begins in the substep of the push must carry what the hand really
+// moves with, as a contact a substep later does, not the raw figure (fists at
+// 933 m/s cut hands off at a 600 m/s sever speed that fists never reach); a
+// free body pushed into a wall keeps its whole push.
+TEST(Contact, APushedBodyHitsWithTheSpeedItsJointsLeaveIt)
+{
+	constexpr float cImpulse = 300.0f;         // N s, along the arm
+	constexpr float cRaw = cImpulse / 1.5f;    // m/s on the 1.5 kg hand alone
+	constexpr float cShared = cImpulse / 7.5f; // m/s once the 6 kg arm moves with it
+	const auto hitSpeed = [](bool jointed, float wallGap)
+	{
+		support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+		RigidBody& hand = context.CreateLimbPart({0, 1, 0.3f}, Vec3::Forward(), 0.15f, 0.05f, 1.5f);
+		hand.collisionDetection = ECollisionDetection::Continuous;
+		if (jointed)
+		{
+			RigidBody& arm = context.CreateLimbPart({0, 1, 0}, Vec3::Forward(), 0.3f, 0.05f, 6);
+			hand.GetSceneObject().AddComponent<ConfigurableJoint>().connectedBody = &arm;
+		}
+		context.CreateStaticBox({0, 1, 0.95f + wallGap}, {1, 1, 1}); // front face wallGap past the fingertips
+		auto& log = hand.GetSceneObject().AddComponent<ContactLog>();
+		context.Step();
+		hand.AddForce({0, 0, cImpulse}, EForceMode::Impulse);
+		context.Step(4);
+		return log.enters.empty() ? -1.0f : log.enters[0].relativeVelocity.Length();
+	};
+	for (const float gap : {0.01f, 0.1f, 0.3f, 1.0f})
+	{
+		SCOPED_TRACE(gap);
+		const float jointed = hitSpeed(true, gap);
+		EXPECT_GE(jointed, 0.95f * cShared);
+		EXPECT_LT(jointed, 0.85f * cRaw);
+		EXPECT_NEAR(hitSpeed(false, gap), cRaw, 0.02f * cRaw);
 	}
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace eng;
 
 namespace
@@ -122,4 +125,41 @@ TEST(Joint, ChangingTheConnectedBodyRebuildsFromThePosesOfThatMoment)
 	anchor.GetSceneObject().SetPosition({1, 3, 0});
 	context.Simulate(1.0f);
 	EXPECT_LT(Distance(rod.GetPosition(), caught + Vec3{1, 0, 0}), 0.02f);
+}
+
+// A body that holds another is carried 20 m by code (a fighter put back on
+// the arena, still holding the one it grabbed): the held body and those
+// jointed to it are brought along without being flung, where the gaps threw
+// them at hundreds of metres per second.
+TEST(Joint, AGapOpenedByCodeClosesWithoutFlingingTheBodies)
+{
+	support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+	RigidBody& carrier = context.CreateBox({0, 2, 0}, {0.2f, 0.2f, 0.2f}, 10);
+	carrier.isKinematic = true;
+	// A limp chain of four parts hangs from it, held by a joint on the carrier
+	// as a grab makes it.
+	std::vector<RigidBody*> chain;
+	for (int i = 0; i < 4; ++i)
+	{
+		RigidBody& part =
+		    context.CreateLimbPart({0, 1.9f - 0.4f * static_cast<float>(i), 0}, Vec3::Down(), 0.4f, 0.06f, 8);
+		auto& joint = (i == 0 ? carrier : *chain.back()).GetSceneObject().AddComponent<ConfigurableJoint>();
+		joint.connectedBody = &part;
+		joint.anchor = i == 0 ? Vec3{0, -0.1f, 0} : Vec3{0, -0.4f, 0};
+		joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = EJointMotion::Free;
+		chain.push_back(&part);
+	}
+	context.Step(5);
+
+	carrier.GetSceneObject().SetPosition({0, 22, 0});
+	float fastest = 0;
+	for (int step = 0; step < 25; ++step)
+	{
+		context.Step();
+		for (const RigidBody* part : chain)
+			fastest = std::max(fastest, part->GetVelocity().Length());
+	}
+	EXPECT_LT(fastest, 50.0f) << "hundreds of m/s if the gaps pulled at their size";
+	EXPECT_LT(Distance(chain.front()->GetPosition(), {0, 21.9f, 0}), 0.05f) << "held where it hangs, 20 m up";
+	EXPECT_LT(Distance(chain.back()->GetPosition(), {0, 20.7f, 0}), 0.1f);
 }

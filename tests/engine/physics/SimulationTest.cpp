@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace eng;
@@ -96,4 +97,46 @@ TEST(Simulation, ImpulseAtAPointSpinsTheBody)
 	EXPECT_NEAR(body.GetVelocity().z, 1.0f, 1e-3f);
 	// Box inertia m(1² + 1²)/12 = 1: an angular impulse of 3 about -y.
 	EXPECT_NEAR(body.GetAngularVelocity().y, -3.0f, 1e-2f);
+}
+
+// A body whose pose or velocity goes non-finite or beyond the bounds is put
+// back where it last was sane, at rest, and counted; the bodies about it go on.
+TEST(Simulation, ABodyThatBlowsUpIsPutBackAtItsLastGoodPoseAtRest)
+{
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	const float inf = std::numeric_limits<float>::infinity();
+	struct Case
+	{
+		const char* name;
+		Vec3 velocity; ///< set on the body before a step
+		Vec3 position; ///< moved to by code before a step, unless zero
+	};
+	const Case cases[] = {
+	    {"a NaN velocity", {nan, 0, 0}, {}},
+	    {"an infinite velocity", {0, -inf, 0}, {}},
+	    {"faster than the bound", {0, 0, 2.0f * PhysicsWorld::cMostBodySpeed}, {}},
+	    {"a NaN position", {}, {0, nan, 0}},
+	    {"beyond the distance bound", {}, {2.0f * PhysicsWorld::cMostBodyDistance, 1, 0}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		support::PhysicsTestContext context;
+		context.CreateFloor();
+		RigidBody& wild = context.CreateBox({0, 2, 0}, {0.3f, 0.3f, 0.3f}, 2);
+		RigidBody& calm = context.CreateBox({2, 2, 0}, {0.3f, 0.3f, 0.3f}, 2);
+		context.Simulate(0.1f);
+		const Vec3 sane = wild.GetPosition();
+		wild.SetVelocity(c.velocity);
+		if (c.position != Vec3{})
+			wild.SetPosition(c.position);
+		context.Step();
+		EXPECT_EQ(context.GetWorld().GetRecoveredBodyCount(), 1);
+		EXPECT_LT(Distance(wild.GetPosition(), sane), 0.01f) << "back where it was";
+		EXPECT_LT(wild.GetVelocity().Length(), 0.5f) << "at rest, give or take a step of gravity";
+		context.Simulate(1.0f);
+		EXPECT_EQ(context.GetWorld().GetRecoveredBodyCount(), 1) << "and it stays sane";
+		EXPECT_NEAR(wild.GetPosition().y, 0.15f, 0.02f) << "it falls and lands as before";
+		EXPECT_NEAR(calm.GetPosition().y, 0.15f, 0.02f);
+	}
 }

@@ -1,3 +1,9 @@
+#include "body/FighterTrace.h"
+
+#include "FighterWorld.h"
+#include "body/RK_Dependencies.h"
+#include "damage/RK_Dismemberment.h"
+
 #include "support/CsvTable.h"
 #include "support/TempPath.h"
 
@@ -39,6 +45,7 @@ TEST(FighterTrace, HeadlessSandboxRunWritesARowPerFighterAndStep)
 		EXPECT_EQ(trace.Cell(cells, "balanced"), "1") << "step " << lastStep << " " << fighter;
 		EXPECT_LT(trace.Number(cells, "upright_deg"), 10.0f);
 		EXPECT_NEAR(trace.Number(cells, "root_y"), 1.05f, 0.05f);
+		EXPECT_EQ(trace.Cell(cells, "recovered_bodies"), "0") << "nothing blew up";
 	}
 	EXPECT_EQ(lastStep, 50);
 	EXPECT_EQ(rows.size(), 3u);
@@ -80,3 +87,25 @@ TEST(FighterTrace, TheFightersAMatchSpawnsAreTraced)
 }
 
 } // namespace
+
+// A cut takes the part's contact readings with it; the trace still shows it.
+TEST(FighterTrace, PartsCutOffAreCounted)
+{
+	gametest::FighterWorld world;
+	world.LoadFile("scenes/Sandbox.json");
+	world.Steps(5);
+	const std::string path = support::TempPath("cut-trace.csv");
+	world.Fighter("EnemyAhead").dismember->ArmLeftSever();
+	world.Steps(1);
+	{
+		Rukkus::FighterTrace trace(world.GetScene(), path);
+		trace.PhysicsStep(0.02f);
+	}
+
+	const support::CsvTable table = support::ReadCsv(path);
+	std::map<std::string, std::string> cut;
+	for (const auto& cells : table.rows)
+		cut[table.Cell(cells, "fighter")] = table.Cell(cells, "parts_cut");
+	EXPECT_EQ(cut["EnemyAhead"], "2") << "the arm and the hand on it";
+	EXPECT_EQ(cut["Player"], "0");
+}

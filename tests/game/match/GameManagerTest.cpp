@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace
@@ -125,6 +127,44 @@ TEST_F(Match, AWinSavesTheNextLevelWhileTheLabelKeepsThisOne)
 	EXPECT_TRUE(win->IsShown());
 	EXPECT_EQ(CharacterStatsManager().GetCurrentLevel(), 5);
 	EXPECT_EQ(levelLabel->text, "Level 4");
+}
+
+// Gold and the level are saved as 32-bit numbers: at the top they stay there
+// instead of wrapping round to a debt or a negative level.
+TEST_F(Match, GoldAndLevelStopAtTheTopOfTheirRange)
+{
+	constexpr int cMost = std::numeric_limits<int32_t>::max();
+	struct Case
+	{
+		int gold;
+		int level;
+		int expectedGold; ///< -1: the gold plus the reward
+	};
+	for (const Case c : {Case{cMost - 30, cMost, cMost}, Case{cMost, cMost - 1, cMost}, Case{3000, 1, -1}})
+	{
+		SCOPED_TRACE(c.gold);
+		CharacterStatsManager().SetOwnedMoney(c.gold);
+		Make(c.level);
+		eng::SceneObject& enemy = Enemy("Last");
+		registry->RegisterEnemy(enemy);
+		registry->UnregisterEnemy(enemy);
+		EXPECT_EQ(SavedGold(), c.expectedGold < 0 ? c.gold + match->score : c.expectedGold);
+		EXPECT_TRUE(win->IsShown());
+		EXPECT_EQ(CharacterStatsManager().GetCurrentLevel(), c.level == cMost ? cMost : c.level + 1);
+	}
+	match->score = cMost - 10;
+	match->AddScore(100);
+	EXPECT_EQ(match->score, cMost);
+
+	// The rewarded video's second payment stops at the top too.
+	CharacterStatsManager().SetOwnedMoney(cMost - 100);
+	Make();
+	match->AddScore(cMost - 1000);
+	match->OpenWin(true);
+	match->CheckRewarded();
+	ads->CompleteMethod(true);
+	EXPECT_EQ(SavedGold(), cMost);
+	EXPECT_EQ(gold->text, std::to_string(cMost));
 }
 
 TEST_F(Match, PauseStopsTimeAndResumingStartsIt)
