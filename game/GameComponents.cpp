@@ -10,6 +10,7 @@
 #include "damage/RegisterImpactComponents.h"
 #include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
+#include "input/RegisterTouchComponents.h"
 #include "match/RegisterMatchComponents.h"
 #include "menus/RegisterMenuComponents.h"
 #include "motion/RK_Procedural.h"
@@ -123,6 +124,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterCore(registry);
 	RegisterBody(registry);
 	RegisterInput(registry);
+	RegisterTouchComponents(registry);
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
 	RegisterAttackComponents(registry);
