@@ -5,8 +5,13 @@
 
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
+#include "camera/RK_Camera.h"
+#include "core/CointainerManager.h"
+#include "damage/RK_Dismemberment.h"
+#include "effects/RK_Sound.h"
 
 #include "eng/Camera.h"
+#include "eng/Input.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
@@ -113,6 +118,82 @@ TEST(RK_OutOfBounds, ADeadEnemyIsSwitchedOffAndADeadPlayerIsLeftFalling)
 		EXPECT_EQ(top.IsActiveSelf(), isPlayer);
 		EXPECT_EQ(ledge.ResetEffects(), 0);
 	}
+}
+
+/// What every fighter took from the scene at its first frame points into the
+/// scene as it is now: the shared containers, the reset pieces, the camera.
+void ExpectFightersWiredToTheLiveScene(gametest::FighterWorld& world)
+{
+	const Rukkus::CointainerManager* containers = Rukkus::CointainerManager::GetInstance();
+	ASSERT_NE(containers, nullptr);
+	ASSERT_NE(containers->resetPos, nullptr) << "the scene's containers, not a fresh empty instance";
+	for (const char* name : {"Player", "EnemyAhead"})
+	{
+		SCOPED_TRACE(name);
+		const Rukkus::RK_Dependencies& fighter = world.Fighter(name);
+		EXPECT_EQ(fighter.outOfBound->resetPoint, containers->resetPos);
+		EXPECT_EQ(fighter.outOfBound->particlePoint, containers->particlePoint);
+		EXPECT_EQ(fighter.outOfBound->resetAudioSource, containers->resetAudio);
+		EXPECT_EQ(fighter.state->particleContainer, containers->particleContainer);
+		EXPECT_EQ(fighter.dismember->dismemberContainer, containers->dismemberContainer);
+		EXPECT_EQ(fighter.sound->audioContainer, containers->audioContainer);
+	}
+	const Rukkus::RK_Dependencies& player = world.Fighter("Player");
+	EXPECT_EQ(player.state->deathScreen, containers->deathCanvas);
+	EXPECT_EQ(player.playerCamera->followCamera.Get(), eng::Camera::GetMain(world.GetScene()));
+}
+
+// A restart or a scene change replaces every object of the scene; what the
+// fighters found at their first frame is found again, so walking off the
+// edge after R still brings the player back upright at standing height
+// before 3 s are out (the fall itself takes about 2.3 s), and it is fully
+// balanced a moment later.
+TEST(RK_OutOfBounds, AfterARestartTheFallenPlayerStillComesBackStanding)
+{
+	gametest::FighterWorld world;
+	world.LoadListedScene("Arena");
+	world.Steps(2);
+	world.LoadListedScene("Sandbox");
+	world.Steps(2);
+	support::TestEngine& keys = world.Fixture().GetTestEngine();
+	keys.Press(eng::EKey::R);
+	world.Steps(1);
+	keys.Release(eng::EKey::R);
+	world.Steps(cStepsPerSecond / 2);
+	ExpectFightersWiredToTheLiveScene(world);
+
+	// Walk off the far edge, 20 m ahead of the reset point.
+	Rukkus::RK_Dependencies& player = world.Fighter("Player");
+	eng::SceneObject& top = player.GetSceneObject();
+	top.SetPosition(top.GetPosition() + eng::Vec3{0.0f, 0.0f, 18.5f});
+	world.Steps(cStepsPerSecond / 2);
+	keys.Press(eng::EKey::W);
+	const eng::RigidBody& hips = *player.player->rootPhysics;
+	auto standing = [&]
+	{
+		const eng::Vec3 at = hips.GetPosition();
+		return std::hypot(at.x, at.z) < 1.0f && std::fabs(at.y - 1.05f) < 0.15f &&
+		       world.Read("Player").uprightDegrees < 15.0f;
+	};
+	int offTheEdge = -1;
+	int back = -1;
+	for (int step = 0; step < 6 * cStepsPerSecond && back < 0; ++step)
+	{
+		world.Steps(1);
+		if (offTheEdge < 0 && hips.GetPosition().z > 20.0f)
+		{
+			offTheEdge = step;
+			keys.Release(eng::EKey::W);
+		}
+		if (offTheEdge >= 0 && standing())
+			back = step;
+	}
+	ASSERT_GE(offTheEdge, 0) << "walked off";
+	ASSERT_GE(back, 0) << "never came back standing; hips at " << hips.GetPosition().y;
+	EXPECT_LE(back - offTheEdge, 3 * cStepsPerSecond);
+	world.Steps(2 * cStepsPerSecond);
+	EXPECT_TRUE(standing());
+	EXPECT_TRUE(world.Read("Player").balanced);
 }
 
 TEST(RK_ObjectOutOfBound, ALooseObjectIsPutBackOnlyWhenItHasAResetPoint)
