@@ -16,6 +16,7 @@
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "game/body/FighterWorld.h"
+#include "game/control/AttackWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,11 @@ namespace
 constexpr int cStepsPerSecond = 50;
 
 /// A 4 m floor around the reset point at the origin, a camera, and one
-/// fighter placed 6 m off the floor's edge so that it falls.
+/// fighter placed 6 m off the floor's edge so that it falls; with a partner,
+/// a second fighter falls beside it, 0.6 m away, whose snapshot nothing writes.
 struct Ledge
 {
-	explicit Ledge(bool isPlayer, const std::string& fighterOverrides = "")
+	explicit Ledge(bool isPlayer, const std::string& fighterOverrides = "", bool withPartner = false)
 	{
 		char fighter[768];
 		std::snprintf(fighter, sizeof fighter,
@@ -41,6 +43,7 @@ struct Ledge
 		                                     "RK_Health": {"isEnemy": false}, "RK_Camera": {"enabled": %s}%s}}})",
 		              isPlayer ? "Player" : "", isPlayer ? "false" : "true", isPlayer ? "true" : "false",
 		              fighterOverrides.c_str());
+		const std::string partner = withPartner ? ",\n" + gametest::FighterAt("Partner", 8.0f, 0.6f) : "";
 		world.LoadText(std::string(R"({"objects": [
 			{"name": "Main Camera", "tag": "MainCamera", "position": [8, 2.5, -3], "components": [{"type": "Camera"}]},
 			{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
@@ -51,7 +54,7 @@ struct Ledge
 			 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false},
 				{"name": "ResetPos"}, {"name": "ResetParticlePoint", "position": [0, 1, 0]}]},
 			)") + fighter +
-		               "]}");
+		               partner + "]}");
 		world.Steps(1);
 	}
 	Rukkus::RK_Dependencies& Faller() { return world.Fighter("Faller"); }
@@ -104,6 +107,36 @@ TEST(RK_OutOfBounds, AFallenFighterIsPutBackStandingOverTheResetPointWithItsCame
 	EXPECT_TRUE(rig.playerContainer->isKinematic) << "the container keeps its own kind";
 	ledge.world.Steps(2 * cStepsPerSecond);
 	EXPECT_GT(ledge.Hips().y, 0.3f) << "it lies or stands on the floor instead of falling again";
+}
+
+// Two fighters that fall off together are put back a step or two apart in
+// time: the second is placed clear of the first instead of inside it, and
+// both stand.
+TEST(RK_OutOfBounds, FightersThatFallTogetherComeBackApartAndStanding)
+{
+	Ledge ledge(true, "", true);
+	const eng::RigidBody& partnerHips = *ledge.world.Fighter("Partner").player->rootPhysics;
+	eng::Vec3 ignored;
+	ASSERT_TRUE(ledge.FallUntilReset(ignored));
+	for (int step = 0; step < 5 && partnerHips.GetPosition().y < 0.0f; ++step)
+		ledge.world.Steps(1);
+	ASSERT_GT(partnerHips.GetPosition().y, 0.0f) << "put back with it";
+	EXPECT_EQ(ledge.ResetEffects(), 2);
+	auto apart = [&]
+	{
+		const eng::Vec3 gap = partnerHips.GetPosition() - ledge.Hips();
+		return std::hypot(gap.x, gap.z);
+	};
+	EXPECT_GT(apart(), 1.0f) << "placed apart";
+	ledge.world.Steps(2 * cStepsPerSecond);
+	EXPECT_GT(apart(), 0.9f) << "and still apart";
+	for (const char* name : {"Faller", "Partner"})
+	{
+		const Rukkus::FighterReading reading = ledge.world.Read(name);
+		EXPECT_TRUE(reading.balanced) << name;
+		EXPECT_LT(reading.uprightDegrees, 15.0f) << name;
+		EXPECT_NEAR(reading.Position(Rukkus::EBodyPart::Root).y, 1.05f, 0.15f) << name;
+	}
 }
 
 TEST(RK_OutOfBounds, ADeadEnemyIsSwitchedOffAndADeadPlayerIsLeftFalling)
