@@ -10,10 +10,12 @@
 
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
+#include "eng/ParticleSystem.h"
 #include "eng/PhysicsWorld.h"
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace Rukkus
 {
@@ -36,6 +38,18 @@ constexpr std::array<GetUpPose, 4> cGetUpPoses{{
 
 /// The damper the hips ramp with, whatever their standing damper.
 constexpr float cRampDamper = 500.0f;
+
+/// Fastest a hit's droplets are carried along by the struck part, m/s: a
+/// fighter struck by a full punch is thrown back at about 3 to 6 m/s and
+/// lands within a second, and droplets carried faster fly on past it.
+constexpr float cMaxCarriedSpeed = 5.0f;
+
+/// The vector shortened to at most limit.
+eng::Vec3 Capped(eng::Vec3 v, float limit)
+{
+	const float length = v.Length();
+	return length > limit ? v * (limit / length) : v;
+}
 
 } // namespace
 
@@ -182,10 +196,21 @@ void RK_State::RampLegs()
 void RK_State::Damaged()
 {
 	eng::RigidBody* part = impactedPart.Get();
+	const std::optional<eng::Vec3> touched = std::exchange(impactPoint, std::nullopt);
 	if (part == nullptr)
 		return;
 	part->AddForce(impactDir * impactForce, eng::EForceMode::Impulse);
-	SpawnEffect(impactParticle, part->GetPosition(), particleContainer.Get());
+	if (!impactParticle)
+		return;
+	// The droplets leave the struck part moving with it, so they land where
+	// the part goes rather than where it was hit. A fist spun by its punch
+	// can read hundreds of metres a second for a step: droplets are carried
+	// no faster than a struck body is thrown.
+	const eng::Vec3 carried = Capped(part->GetVelocity(), cMaxCarriedSpeed);
+	eng::SceneObject& effect = GetScene().Instantiate(*impactParticle, touched.value_or(part->GetPosition()),
+	                                                  eng::Quat::Identity(), particleContainer.Get());
+	for (eng::ParticleSystem* particles : effect.GetComponentsInChildren<eng::ParticleSystem>())
+		particles->carriedVelocity = carried;
 }
 
 void RK_State::KnockedOut()

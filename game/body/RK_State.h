@@ -8,6 +8,8 @@
 #include "eng/RigidBody.h"
 #include "eng/SceneObject.h"
 
+#include <optional>
+
 namespace Rukkus
 {
 
@@ -63,6 +65,9 @@ public:
 	float impactForce = 0.0f;
 	/// Body part that the next Damaged call pushes.
 	eng::Ref<eng::RigidBody> impactedPart;
+	/// Where the hit of the next Damaged call touched; its effect starts
+	/// there. Used once; none starts it at the part's centre.
+	std::optional<eng::Vec3> impactPoint;
 	/// False once the fighter is dead; never set back.
 	bool isAlive = true;
 	/// Another fighter holds this one.
@@ -78,7 +83,8 @@ public:
 
 	/// A fresh probe: whether a sphere swept down from the hips finds ground.
 	bool Grounded() const;
-	/// Pushes impactedPart along impactDir by impactForce and shows a hit effect.
+	/// Pushes impactedPart along impactDir by impactForce and shows a hit
+	/// effect at impactPoint whose droplets fly on with the part.
 	void Damaged();
 	/// Knocks the fighter out along impactDir.
 	void KnockedOut();
