@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
+#include "control/RK_Controller.h"
 #include "core/CointainerManager.h"
 #include "core/StepSeconds.h"
 #include "damage/RK_Dismemberment.h"
@@ -13,6 +14,7 @@
 #include "eng/ParticleSystem.h"
 #include "eng/PhysicsWorld.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -38,6 +40,12 @@ constexpr std::array<GetUpPose, 4> cGetUpPoses{{
 
 /// The damper the hips ramp with, whatever their standing damper.
 constexpr float cRampDamper = 500.0f;
+
+/// Rising hips slow down over about this long before they reach standing
+/// height, seconds.
+constexpr float cRiseSettleSeconds = 0.1f;
+/// How long the rise stays held in check after the ramp ends, seconds.
+constexpr float cSettleSeconds = 0.6f;
 
 /// Fastest a hit's droplets are carried along by the struck part, m/s: a
 /// fighter struck by a full punch is thrown back at about 3 to 6 m/s and
@@ -69,6 +77,10 @@ void RK_State::SpringSetup()
 	const RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
 	rootSpringRecord = player != nullptr ? player->rootJointDrive.positionSpring : 0.0f;
 	springRamp = rootSpringRecord;
+	// The rig is built standing on the fighter's own origin.
+	if (player != nullptr && player->rootPhysics != nullptr && player->playerContainer != nullptr)
+		standingHipsHeight =
+		    player->rootPhysics->GetPosition().y - player->playerContainer->GetSceneObject().GetPosition().y;
 }
 
 void RK_State::OnFixedUpdate()
@@ -88,13 +100,18 @@ void RK_State::OnLateUpdate()
 
 bool RK_State::Grounded() const
 {
+	eng::RaycastHit hit;
+	return ProbeGround(hit);
+}
+
+bool RK_State::ProbeGround(eng::RaycastHit& outHit) const
+{
 	const RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
 	const eng::RigidBody* root = player != nullptr ? player->rootPhysics.Get() : nullptr;
 	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
 	if (root == nullptr || world == nullptr)
 		return false;
-	eng::RaycastHit hit;
-	return world->SphereCast(root->GetPosition(), groundCheckRadius, eng::Vec3::Down(), hit, groundCheckHeight,
+	return world->SphereCast(root->GetPosition(), groundCheckRadius, eng::Vec3::Down(), outHit, groundCheckHeight,
 	                         groundLayer);
 }
 
@@ -162,6 +179,18 @@ void RK_State::ActiveMode()
 		player->ApplyStandingDrive(EBodyPart::Root);
 		if (isKnockedOut)
 			RampLegs();
+		settlingSeconds = cSettleSeconds;
+	}
+	// The ramp ends with the fighter still crouched, and so does a kneel: the
+	// rise is held in check a moment longer, while its legs straighten or it
+	// walks off.
+	const RK_Controller* controller = dependencies->controller.Get();
+	if (controller != nullptr && controller->kneeling)
+		settlingSeconds = cSettleSeconds;
+	if (settlingSeconds > 0.0f)
+	{
+		LimitRise(*player);
+		settlingSeconds -= StepSeconds();
 	}
 
 	if (springRamp >= rootSpringRecord && !balanced)
@@ -191,6 +220,26 @@ void RK_State::RampLegs()
 		const eng::Quat rest = procedural != nullptr ? procedural->RestTarget(pose.part) : eng::Quat::Identity();
 		joint->targetRotation = rest.Normalized() * eng::Quat::Euler(pose.offset);
 	}
+}
+
+void RK_State::LimitRise(RK_Player& player) const
+{
+	// The hips' drive turns a lying fighter upright and the legs' drive
+	// unfolds its legs: a stiffening drive levers the whole body off the
+	// ground, and a fighter getting up after a knock-out would fly to 2.8 m.
+	// So the hips climb no faster than maxRiseSpeed, slowing as they near
+	// standing height.
+	eng::RigidBody* hips = player.rootPhysics.Get();
+	const RK_Controller* controller = dependencies->controller.Get();
+	eng::RaycastHit ground;
+	// A jump and a fighter lifted by another's hands rise as they are meant to.
+	if (hips == nullptr || (controller != nullptr && controller->jumping) || isBeingPickedUp || !ProbeGround(ground))
+		return;
+	const float below = standingHipsHeight - (hips->GetPosition().y - ground.point.y);
+	const float allowed = std::clamp(below / cRiseSettleSeconds, 0.0f, maxRiseSpeed);
+	const eng::Vec3 v = hips->GetVelocity();
+	if (v.y > allowed)
+		hips->SetVelocity({v.x, allowed, v.z});
 }
 
 void RK_State::Damaged()

@@ -10,10 +10,16 @@
 
 #include <optional>
 
+namespace eng
+{
+struct RaycastHit;
+} // namespace eng
+
 namespace Rukkus
 {
 
 class RK_Dependencies;
+class RK_Player;
 
 /// Decides whether a fighter is holding itself up: probes the ground under the
 /// hips, lets the hips go limp in a fall, ramps the hip drive back up after
@@ -53,6 +59,11 @@ public:
 	float ragdollModeDuration = 2.0f;
 	/// Ramp rate after a knock-out with no movement held, default 30.
 	float recoverySpeed = 30.0f;
+	/// Fastest the hips rise, m/s, while the fighter pulls itself up (its hips'
+	/// drive ramping back after a fall or a knock-out, a kneel, and 0.6 s after
+	/// either), default 1: getting up takes about a second from lying and ends
+	/// at standing height instead of a hop above it.
+	float maxRiseSpeed = 1.0f;
 	/// Knocked out: lying limp or getting up.
 	bool isKnockedOut = false;
 	/// The stars effect on the head while knocked out.
@@ -107,11 +118,19 @@ private:
 	void DeathScreen();
 	/// Puts the getting-up pose and the ramping drive on the unsevered legs.
 	void RampLegs();
+	/// Holds the rising hips to maxRiseSpeed and lets them stop at standing height.
+	void LimitRise(RK_Player& player) const;
+	/// The ground probe; the hit where it found ground.
+	bool ProbeGround(eng::RaycastHit& outHit) const;
 	bool IsSevered(const eng::SceneObject& part) const;
 	void SpawnEffect(const eng::TemplateRef& effect, eng::Vec3 position, eng::SceneObject* parent) const;
 
 	float rootSpringRecord = 0.0f;
 	float ragdollTimer = 0.0f;
+	/// Hips over the ground when standing, from the rig as built, metres.
+	float standingHipsHeight = 1.05f;
+	/// While above 0, the hips' rise is held in check (see LimitRise).
+	float settlingSeconds = 0.0f;
 };
 
 } // namespace Rukkus
