@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -44,8 +45,16 @@ constexpr float cRampDamper = 500.0f;
 /// Rising hips slow down over about this long before they reach standing
 /// height, seconds.
 constexpr float cRiseSettleSeconds = 0.1f;
+/// Hips held in check but found above standing height come back down at up
+/// to this speed, m/s: a fighter lifted onto the one in front by its own
+/// punch lands again instead of riding up over it.
+constexpr float cFastestPullDown = 3.0f;
 /// How long the rise stays held in check after the ramp ends, seconds.
 constexpr float cSettleSeconds = 0.6f;
+
+/// What a brace holds on the ground: the hips, the waist and the legs.
+constexpr std::array<EBodyPart, 6> cLowerBody{EBodyPart::Root,     EBodyPart::BodyLower, EBodyPart::LegLeft,
+                                              EBodyPart::LegRight, EBodyPart::FootLeft,  EBodyPart::FootRight};
 
 /// Fastest a hit's droplets are carried along by the struck part, m/s: a
 /// fighter struck by a full punch is thrown back at about 3 to 6 m/s and
@@ -192,6 +201,11 @@ void RK_State::ActiveMode()
 		LimitRise(*player);
 		settlingSeconds -= StepSeconds();
 	}
+	if (bracedSeconds > 0.0f)
+	{
+		HoldLowerBody(*player);
+		bracedSeconds -= StepSeconds();
+	}
 
 	if (springRamp >= rootSpringRecord && !balanced)
 	{
@@ -222,24 +236,56 @@ void RK_State::RampLegs()
 	}
 }
 
+std::optional<float> RK_State::AllowedRise(const RK_Player& player) const
+{
+	const eng::RigidBody* hips = player.rootPhysics.Get();
+	const RK_Controller* controller = dependencies->controller.Get();
+	eng::RaycastHit ground;
+	// A jump and a fighter lifted by another's hands rise as they are meant to.
+	if (hips == nullptr || (controller != nullptr && controller->jumping) || isBeingPickedUp || !ProbeGround(ground))
+		return std::nullopt;
+	const float below = standingHipsHeight - (hips->GetPosition().y - ground.point.y);
+	return std::clamp(below / cRiseSettleSeconds, -cFastestPullDown, maxRiseSpeed);
+}
+
 void RK_State::LimitRise(RK_Player& player) const
 {
 	// The hips' drive turns a lying fighter upright and the legs' drive
 	// unfolds its legs: a stiffening drive levers the whole body off the
 	// ground, and a fighter getting up after a knock-out would fly to 2.8 m.
-	// So the hips climb no faster than maxRiseSpeed, slowing as they near
-	// standing height.
+	// Held to AllowedRise, it comes up in about a second and stops there.
 	eng::RigidBody* hips = player.rootPhysics.Get();
-	const RK_Controller* controller = dependencies->controller.Get();
-	eng::RaycastHit ground;
-	// A jump and a fighter lifted by another's hands rise as they are meant to.
-	if (hips == nullptr || (controller != nullptr && controller->jumping) || isBeingPickedUp || !ProbeGround(ground))
+	const std::optional<float> allowed = AllowedRise(player);
+	if (!allowed)
 		return;
-	const float below = standingHipsHeight - (hips->GetPosition().y - ground.point.y);
-	const float allowed = std::clamp(below / cRiseSettleSeconds, 0.0f, maxRiseSpeed);
 	const eng::Vec3 v = hips->GetVelocity();
-	if (v.y > allowed)
-		hips->SetVelocity({v.x, allowed, v.z});
+	if (v.y > *allowed)
+		hips->SetVelocity({v.x, *allowed, v.z});
+}
+
+void RK_State::HoldLowerBody(RK_Player& player) const
+{
+	// A full punch gives the hand about 1300 N·s, enough to fling the whole
+	// fighter after it at 9 m/s, onto and over the one it hit. The upper body
+	// is left free to be pulled into the blow: that is the punch's reach.
+	const std::optional<float> allowed = AllowedRise(player);
+	if (!allowed)
+		return;
+	for (const EBodyPart part : cLowerBody)
+	{
+		eng::RigidBody* body = player.Physics(part);
+		if (body == nullptr || IsSevered(body->GetSceneObject()))
+			continue;
+		eng::Vec3 v = body->GetVelocity();
+		const float across = std::hypot(v.x, v.z);
+		if (across > maxLungeSpeed)
+		{
+			v.x *= maxLungeSpeed / across;
+			v.z *= maxLungeSpeed / across;
+		}
+		v.y = std::min(v.y, *allowed);
+		body->SetVelocity(v);
+	}
 }
 
 void RK_State::Damaged()

@@ -8,6 +8,7 @@
 #include "eng/RigidBody.h"
 #include "eng/SceneObject.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace eng
@@ -64,6 +65,11 @@ public:
 	/// either), default 1: getting up takes about a second from lying and ends
 	/// at standing height instead of a hop above it.
 	float maxRiseSpeed = 1.0f;
+	/// Fastest the lower body (hips, waist, legs and feet) travels across the
+	/// ground while the fighter is braced, m/s, default 3: a full punch that
+	/// meets nothing carries its thrower about a metre after the fist instead
+	/// of five.
+	float maxLungeSpeed = 3.0f;
 	/// Knocked out: lying limp or getting up.
 	bool isKnockedOut = false;
 	/// The stars effect on the head while knocked out.
@@ -103,6 +109,10 @@ public:
 	void RagdollMode();
 	/// Records the hips' standing spring as the target of every ramp.
 	void SpringSetup();
+	/// Keeps the fighter on its feet for that long at least: while it stands,
+	/// its lower body travels no faster than maxLungeSpeed and rises no higher
+	/// than standing height. A thrown punch braces its thrower.
+	void Brace(float seconds) { bracedSeconds = std::max(bracedSeconds, seconds); }
 
 	float GetRootSpringRecord() const { return rootSpringRecord; }
 	float GetRagdollTimer() const { return ragdollTimer; }
@@ -118,8 +128,14 @@ private:
 	void DeathScreen();
 	/// Puts the getting-up pose and the ramping drive on the unsevered legs.
 	void RampLegs();
-	/// Holds the rising hips to maxRiseSpeed and lets them stop at standing height.
+	/// How fast the hips may rise now: at most maxRiseSpeed, slowing to 0 at
+	/// standing height, and below 0 (a pull back down) above it. None when
+	/// nothing holds them (airborne, jumping, held).
+	std::optional<float> AllowedRise(const RK_Player& player) const;
+	/// Holds the rising hips to AllowedRise.
 	void LimitRise(RK_Player& player) const;
+	/// Holds the braced lower body to maxLungeSpeed and AllowedRise.
+	void HoldLowerBody(RK_Player& player) const;
 	/// The ground probe; the hit where it found ground.
 	bool ProbeGround(eng::RaycastHit& outHit) const;
 	bool IsSevered(const eng::SceneObject& part) const;
@@ -131,6 +147,8 @@ private:
 	float standingHipsHeight = 1.05f;
 	/// While above 0, the hips' rise is held in check (see LimitRise).
 	float settlingSeconds = 0.0f;
+	/// While above 0, the lower body is held on the ground (see Brace).
+	float bracedSeconds = 0.0f;
 };
 
 } // namespace Rukkus
