@@ -35,8 +35,8 @@ constexpr float cChestAboveHips = 0.5f;
 /// first; three rings leave room for 24 fighters at once.
 constexpr float cRingSpacing = 1.2f;
 constexpr int cRings = 3;
-/// Eight spots a ring, sideways first so that a fighter put back beside
-/// another still faces the arena the same way.
+/// Eight spots a ring, turned from the reset point's forward: beside it
+/// first, then ahead and behind, then the diagonals.
 constexpr std::array<float, 8> cRingDegrees{90.0f, 270.0f, 0.0f, 180.0f, 45.0f, 135.0f, 225.0f, 315.0f};
 
 /// The effect at the point, when there is both.
