@@ -153,15 +153,15 @@ TEST(TouchPlay, AFingerPushingTheStickUpWalksForwardAtTheWalkingSpeed)
 
 // After a walk-up, a finger held on the punch button for a second winds the
 // punch up and lifting it throws the punch, which knocks out the dummy ahead.
-// As with the pad, whether the fist meets the head depends on the walk (of
-// ten walk-ups from 0.25 to 0.7 s, eight knocked it out, as the pad's did);
-// of three, at least two must.
+// As with the pad, the walk-ups end within punching reach of the dummy
+// (1.2 to 0.6 m, hips to hips): shorter ones stop beyond it, longer ones
+// body to body, where the fist meets the chest. Of three, at least two must.
 TEST(TouchPlay, AFingerHeldOnThePunchButtonForASecondKnocksOutTheDummyAfterAWalkUp)
 {
 	const auto layout = TouchLayout("--scene Sandbox");
 	ASSERT_TRUE(layout.contains("PunchRight"));
 	int knockOuts = 0;
-	for (const double walk : {0.25, 0.35, 0.45})
+	for (const double walk : {0.3, 0.35, 0.4})
 	{
 		SCOPED_TRACE(walk);
 		const support::CsvTable trace = PlaySandbox(
