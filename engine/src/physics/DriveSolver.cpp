@@ -16,6 +16,14 @@ btScalar DriveSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, i
 	const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
 	    bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
 
+	m_welds.clear();
+	for (int i = 0; i < numConstraints; ++i)
+		if (constraints[i]->getUserConstraintType() == JointConstraint::cUserType && constraints[i]->isEnabled())
+			if (auto* weld = static_cast<JointConstraint*>(constraints[i]); weld->IsWeld())
+				// The setup has put each moving body's solver index in its companion id.
+				m_welds.push_back(
+				    {weld, weld->getRigidBodyA().getCompanionId(), weld->getRigidBodyB().getCompanionId()});
+
 	// Rows lie in the pool in constraint order (see convertJoints).
 	m_entries.clear();
 	int row = 0;
@@ -63,9 +71,113 @@ void DriveSolver::PrepareRows(JointConstraint& constraint, int firstRow)
 	}
 }
 
+btScalar DriveSolver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                           btPersistentManifold** manifolds, int numManifolds,
+                                           btTypedConstraint** constraints, int numConstraints,
+                                           const btContactSolverInfo& info, btIDebugDraw* debugDrawer)
+{
+	const btScalar residual = btSequentialImpulseConstraintSolver::solveSingleIteration(
+	    iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+	for (Weld& weld : m_welds)
+		Rigidify(weld, false);
+	return residual;
+}
+
+void DriveSolver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
+                                                                btPersistentManifold** manifolds, int numManifolds,
+                                                                btTypedConstraint** constraints, int numConstraints,
+                                                                const btContactSolverInfo& info,
+                                                                btIDebugDraw* debugDrawer)
+{
+	btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
+	    bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+	// A push that only corrects a penetration must not bend the weld either.
+	for (Weld& weld : m_welds)
+		Rigidify(weld, true);
+}
+
+bool DriveSolver::Composite(const Weld& weld, Pair& out) const
+{
+	if (weld.bodyA < 0 || weld.bodyB < 0 || weld.bodyA >= m_tmpSolverBodyPool.size() ||
+	    weld.bodyB >= m_tmpSolverBodyPool.size())
+		return false;
+	out.mass = 0;
+	out.centre.setZero();
+	for (int i = 0; i < 2; ++i)
+	{
+		const btSolverBody& body = m_tmpSolverBodyPool[i == 0 ? weld.bodyA : weld.bodyB];
+		if (body.m_originalBody == nullptr || body.m_originalBody->getInvMass() <= 0)
+			return false;
+		out.masses[i] = 1 / body.m_originalBody->getInvMass();
+		out.inertias[i] = body.m_originalBody->getInvInertiaTensorWorld().inverse();
+		out.centres[i] = body.m_worldTransform.getOrigin();
+		out.mass += out.masses[i];
+		out.centre += out.centres[i] * out.masses[i];
+	}
+	out.centre /= out.mass;
+	// Each body's own inertia, plus m (|r|² 1 - r rᵀ) for its offset r.
+	out.inertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
+	for (int i = 0; i < 2; ++i)
+	{
+		const btVector3 r = out.centres[i] - out.centre;
+		const btScalar rr = r.dot(r);
+		const btMatrix3x3 offset(rr - r.x() * r.x(), -r.x() * r.y(), -r.x() * r.z(), -r.y() * r.x(), rr - r.y() * r.y(),
+		                         -r.y() * r.z(), -r.z() * r.x(), -r.z() * r.y(), rr - r.z() * r.z());
+		for (int row = 0; row < 3; ++row)
+			out.inertia[row] += out.inertias[i][row] + offset[row] * out.masses[i];
+	}
+	return true;
+}
+
+void DriveSolver::Rigidify(Weld& weld, bool pseudo)
+{
+	Pair pair;
+	if (!Composite(weld, pair))
+		return;
+	btSolverBody* bodies[2] = {&m_tmpSolverBodyPool[weld.bodyA], &m_tmpSolverBodyPool[weld.bodyB]};
+	btVector3 velocities[2];
+	btVector3 spins[2];
+	btVector3 momentum(0, 0, 0);
+	btVector3 angularMomentum(0, 0, 0);
+	for (int i = 0; i < 2; ++i)
+	{
+		const btSolverBody& body = *bodies[i];
+		velocities[i] = pseudo ? body.m_pushVelocity
+		                       : body.m_linearVelocity + body.m_externalForceImpulse + body.m_deltaLinearVelocity;
+		spins[i] = pseudo ? body.m_turnVelocity
+		                  : body.m_angularVelocity + body.m_externalTorqueImpulse + body.m_deltaAngularVelocity;
+		momentum += velocities[i] * pair.masses[i];
+		angularMomentum +=
+		    pair.inertias[i] * spins[i] + (pair.centres[i] - pair.centre).cross(velocities[i]) * pair.masses[i];
+	}
+	const btVector3 velocity = momentum / pair.mass;
+	const btVector3 spin = pair.inertia.inverse() * angularMomentum;
+	for (int i = 0; i < 2; ++i)
+	{
+		btSolverBody& body = *bodies[i];
+		const btVector3 newVelocity = velocity + spin.cross(pair.centres[i] - pair.centre);
+		if (pseudo)
+		{
+			body.m_pushVelocity = newVelocity;
+			body.m_turnVelocity = spin;
+			continue;
+		}
+		if (i == 0)
+		{
+			weld.impulse += (newVelocity - velocities[0]) * pair.masses[0];
+			weld.angularImpulse += pair.inertias[0] * (spin - spins[0]);
+		}
+		body.m_deltaLinearVelocity = newVelocity - body.m_linearVelocity - body.m_externalForceImpulse;
+		body.m_deltaAngularVelocity = spin - body.m_angularVelocity - body.m_externalTorqueImpulse;
+	}
+}
+
 btScalar DriveSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
                                                     const btContactSolverInfo& info)
 {
+	for (const Weld& weld : m_welds)
+		weld.constraint->StoreWeldImpulse(weld.impulse, weld.angularImpulse, info.m_timeStep);
+	m_welds.clear();
 	std::array<btScalar, JointConstraint::cMaxRows> impulses{};
 	for (const Entry& entry : m_entries)
 	{

@@ -6,7 +6,11 @@ namespace eng::physics
 
 void SteppedWorld::integrateTransforms(btScalar timeStep)
 {
+	m_swept.Plan(*this, timeStep);
+	m_swept.Plan(*this, timeStep);
 	btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+	m_swept.Apply();
+	m_swept.Apply();
 	for (int sweep = 0; sweep < anchorIterations; ++sweep)
 	{
 		btScalar worst = 0;
