@@ -5,6 +5,7 @@
 #include "control/AttackTrace.h"
 #include "input/InputTrace.h"
 #include "motion/MovementTrace.h"
+#include "weapons/WeaponTrace.h"
 
 namespace Rukkus
 {
@@ -12,8 +13,10 @@ namespace Rukkus
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
 	// Columns only ever join at the end, so older readers of the trace keep
-	// their positions: the body, its movement, its attacks, then the inputs.
-	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader() << '\n';
+	// their positions: the body, its movement, its attacks, the inputs, then
+	// what it holds and has lost.
+	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader()
+	      << WeaponTraceHeader() << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -26,6 +29,7 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 		WriteMovementColumns(m_out, *fighter);
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
+		WriteWeaponColumns(m_out, *fighter);
 		m_out << '\n';
 	}
 }
