@@ -6,6 +6,7 @@
 #include "damage/RK_ImpactDetect.h"
 #include "effects/RK_OutOfBounds.h"
 
+#include "eng/ConfigurableJoint.h"
 #include "eng/FixedJoint.h"
 #include "eng/Layers.h"
 #include "eng/Scene.h"
@@ -128,6 +129,12 @@ void RK_WeaponAttributes::SetBreakForce()
 		joint->breakForce = breakForceRequired;
 }
 
+eng::SceneObject* RK_WeaponAttributes::HoldingHand() const
+{
+	const eng::ConfigurableJoint* hold = GetComponent<eng::ConfigurableJoint>();
+	return hold != nullptr && hold->connectedBody != nullptr ? &hold->connectedBody->GetSceneObject() : nullptr;
+}
+
 eng::FixedJoint* RK_WeaponAttributes::PierceJoint() const
 {
 	return weaponPhysics != nullptr ? weaponPhysics->GetSceneObject().GetComponent<eng::FixedJoint>() : nullptr;
@@ -141,11 +148,15 @@ void RK_WeaponAttributes::OnLateUpdate()
 		// A joint left over from a pierce that ended goes at the next step.
 		if (!pierced && joint != nullptr)
 			joint->breakForce = 0.0f;
-		// Torn out: back to the holding hand, or to the loose weapons.
+		// Torn out, or pulled out by a pickup: back under the hand that holds
+		// it (where it was when it stuck, unless it was picked up stuck), or
+		// among the loose weapons.
 		if (pierced && joint == nullptr)
 		{
 			pierced = false;
-			GetSceneObject().SetParent(weaponAssigned ? weaponPrevParent.Get() : weaponContainer.Get(), true);
+			eng::SceneObject* hand = HoldingHand();
+			GetSceneObject().SetParent(
+			    weaponAssigned ? (hand != nullptr ? hand : weaponPrevParent.Get()) : weaponContainer.Get(), true);
 		}
 	}
 	if (RK_ObjectOutOfBound* reset = GetComponent<RK_ObjectOutOfBound>())

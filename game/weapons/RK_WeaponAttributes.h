@@ -124,6 +124,8 @@ private:
 	void Pierce(const eng::Collision& collision);
 	/// The health a hit on that object of the fighter takes; 0 off its parts.
 	float RegionDamage(const RK_Dependencies& fighter, const eng::SceneObject& struck) const;
+	/// The hand the weapon's hold joint ties it to, or nullptr.
+	eng::SceneObject* HoldingHand() const;
 	/// Puts the weapon and everything below it on one layer.
 	void SetLayer(int layer);
 

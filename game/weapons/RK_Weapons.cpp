@@ -103,11 +103,11 @@ void RK_Weapons::OnCreate()
 {
 	if (weaponsHolder.empty())
 		return;
-	// At the front, so that the start-up equip takes it even when the scene
-	// has already listed weapons lying around for this fighter.
-	const eng::Ref<eng::SceneObject> start = weaponsHolder[StartingIndex()];
-	if (start != nullptr && !Contains(weapons, *start))
-		weapons.insert(weapons.begin(), start);
+	// At the front of the list, where the start-up equip takes it from even
+	// when the scene has already listed weapons lying around for this fighter.
+	startingWeapon = weaponsHolder[StartingIndex()];
+	if (startingWeapon != nullptr && !Contains(weapons, *startingWeapon))
+		weapons.insert(weapons.begin(), startingWeapon);
 }
 
 size_t RK_Weapons::StartingIndex() const
@@ -150,8 +150,10 @@ void RK_Weapons::WeaponReferences()
 
 void RK_Weapons::WeaponEquipNow()
 {
+	// Only the weapon of the fighter's own set: without one, a weapon the scene
+	// left lying around would jump into the hand from wherever it lies.
 	const Hand& right = Right();
-	if (IsUp() && !severedRightArm && !weapons.empty())
+	if (IsUp() && !severedRightArm && !weapons.empty() && weapons.front() == startingWeapon)
 	{
 		closestWeapon = weapons.front();
 		if (closestWeapon != nullptr && !closestWeapon->IsActiveSelf())
@@ -375,7 +377,9 @@ void RK_Weapons::DropWeapon(const Hand& hand)
 		weapon->weaponAssigned = false;
 	}
 	this->*hand.assigned = false;
+	// The physics removes the joint at its next step; the hand is free now.
 	joint->breakForce = 0.0f;
+	this->*hand.joint = nullptr;
 	if (RK_WeaponHolder* holder = (this->*hand.holder).Get())
 		holder->SetBareHand();
 	PlaySound(false);

@@ -76,7 +76,7 @@ public:
 	void DropWeaponRight();
 	void DropAllWeapons();
 
-	/// The weapon a hand holds through its hold joint, or nullptr.
+	/// The weapon a hand holds, or nullptr.
 	RK_WeaponAttributes* HeldWeapon(bool left) const;
 
 private:
@@ -113,6 +113,8 @@ private:
 	bool IsUp() const;
 
 	eng::Ref<eng::SceneObject> closestWeapon;
+	/// The weapon of the set the fighter starts with, if any.
+	eng::Ref<eng::SceneObject> startingWeapon;
 	bool severedLeftArm = false;
 	bool severedRightArm = false;
 	/// The weapon's hold joint in each hand; none once it has broken.

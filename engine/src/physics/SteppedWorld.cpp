@@ -6,11 +6,8 @@ namespace eng::physics
 
 void SteppedWorld::integrateTransforms(btScalar timeStep)
 {
-	m_swept.Plan(*this, timeStep);
-	m_swept.Plan(*this, timeStep);
+	m_swept.Begin(*this);
 	btDiscreteDynamicsWorld::integrateTransforms(timeStep);
-	m_swept.Apply();
-	m_swept.Apply();
 	for (int sweep = 0; sweep < anchorIterations; ++sweep)
 	{
 		btScalar worst = 0;
@@ -24,6 +21,7 @@ void SteppedWorld::integrateTransforms(btScalar timeStep)
 		if (worst <= cAnchorSlop)
 			break;
 	}
+	m_swept.Finish(*this);
 }
 
 } // namespace eng::physics

@@ -7,6 +7,8 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <LinearMath/btTransformUtil.h>
+
 namespace eng::physics
 {
 
@@ -58,16 +60,17 @@ private:
 	btVector3 m_travel;
 };
 
-/// Fraction of the substep at which one collider of the body first touches
-/// something on its way from one body pose to the other; 1 when it does not.
+/// Fraction of the way from one body pose to another at which one collider of
+/// the body first touches something; 1 when it does not.
 btScalar FirstTouchFraction(btDiscreteDynamicsWorld& world, const btRigidBody& body, const btConvexShape& collider,
-                            const btTransform& local, const btTransform& to, btScalar turn)
+                            const btTransform& local, const btTransform& from, const btTransform& to)
 {
-	const btTransform colliderFrom = body.getWorldTransform() * local;
+	const btTransform colliderFrom = from * local;
 	const btTransform colliderTo = to * local;
 	btVector3 centre;
 	btScalar radius = 0;
 	collider.getBoundingSphere(centre, radius);
+	const btScalar turn = from.getRotation().angleShortestPath(to.getRotation());
 	const btScalar travel = (colliderTo.getOrigin() - colliderFrom.getOrigin()).length() + turn * radius;
 	if (travel < cLeastSweptTravel)
 		return 1;
@@ -78,45 +81,58 @@ btScalar FirstTouchFraction(btDiscreteDynamicsWorld& world, const btRigidBody& b
 
 } // namespace
 
-void SweptMotion::Plan(btDiscreteDynamicsWorld& world, btScalar timeStep)
+void SweptMotion::Begin(btDiscreteDynamicsWorld& world)
 {
-	m_stops.clear();
+	m_starts.clear();
 	btAlignedObjectArray<btRigidBody*>& bodies = world.getNonStaticRigidBodies();
 	for (int i = 0; i < bodies.size(); ++i)
 	{
 		btRigidBody* body = bodies[i];
-		if (body->getUserIndex() != static_cast<int>(EOwnerKind::Body) || body->isStaticOrKinematicObject() ||
-		    !static_cast<const BodyRecord*>(body->getUserPointer())->swept)
-			continue;
-		btTransform to;
-		body->predictIntegratedTransform(timeStep, to);
-		const btScalar turn = body->getAngularVelocity().length() * timeStep;
-		btScalar first = 1;
-		const btCollisionShape* shape = body->getCollisionShape();
-		if (shape->isCompound())
-		{
-			const auto* compound = static_cast<const btCompoundShape*>(shape);
-			for (int c = 0; c < compound->getNumChildShapes(); ++c)
-				if (const btCollisionShape* child = compound->getChildShape(c); child->isConvex())
-					first = btMin(first, FirstTouchFraction(world, *body, *static_cast<const btConvexShape*>(child),
-					                                        compound->getChildTransform(c), to, turn));
-		}
-		else if (shape->isConvex())
-			first = FirstTouchFraction(world, *body, *static_cast<const btConvexShape*>(shape),
-			                           btTransform::getIdentity(), to, turn);
-		if (first >= 1)
-			continue;
-		Stop stop{body, {}};
-		body->predictIntegratedTransform(timeStep * first, stop.at);
-		m_stops.push_back(stop);
+		if (body->getUserIndex() == static_cast<int>(EOwnerKind::Body) && !body->isStaticOrKinematicObject() &&
+		    static_cast<const BodyRecord*>(body->getUserPointer())->swept)
+			m_starts.push_back({body, body->getWorldTransform()});
 	}
 }
 
-void SweptMotion::Apply()
+void SweptMotion::Finish(btDiscreteDynamicsWorld& world)
 {
-	for (const Stop& stop : m_stops)
-		stop.body->proceedToTransform(stop.at);
-	m_stops.clear();
+	for (const Start& start : m_starts)
+	{
+		btRigidBody& body = *start.body;
+		const btTransform to = body.getWorldTransform();
+		// The collider that touches first, and where along its own path.
+		btScalar first = 1;
+		btTransform firstLocal = btTransform::getIdentity();
+		auto sweep = [&](const btCollisionShape& collider, const btTransform& local)
+		{
+			if (!collider.isConvex())
+				return;
+			const btScalar fraction =
+			    FirstTouchFraction(world, body, static_cast<const btConvexShape&>(collider), local, start.from, to);
+			if (fraction < first)
+				first = fraction, firstLocal = local;
+		};
+		const btCollisionShape& shape = *body.getCollisionShape();
+		if (shape.isCompound())
+		{
+			const auto& compound = static_cast<const btCompoundShape&>(shape);
+			for (int c = 0; c < compound.getNumChildShapes(); ++c)
+				sweep(*compound.getChildShape(c), compound.getChildTransform(c));
+		}
+		else
+			sweep(shape, btTransform::getIdentity());
+		if (first >= 1)
+			continue;
+		// The sweep moved that collider along its own straight path and turn:
+		// the body goes where that leaves it, not along its centre's path.
+		const btTransform colliderFrom = start.from * firstLocal;
+		btVector3 linear, angular;
+		btTransformUtil::calculateVelocity(colliderFrom, to * firstLocal, 1, linear, angular);
+		btTransform colliderAt;
+		btTransformUtil::integrateTransform(colliderFrom, linear, angular, first, colliderAt);
+		body.proceedToTransform(colliderAt * firstLocal.inverse());
+	}
+	m_starts.clear();
 }
 
 } // namespace eng::physics

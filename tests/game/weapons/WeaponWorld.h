@@ -2,9 +2,9 @@
 
 #include "body/RK_Dependencies.h"
 #include "weapons/RK_WeaponAttributes.h"
+#include "weapons/RK_Weapons.h"
 
-#include "eng/Collision.h"
-#include "eng/Component.h"
+#include "eng/Math.h"
 #include "game/body/FighterWorld.h"
 
 #include <string>
@@ -16,22 +16,30 @@ namespace gametest
 /// The weapon set in the order of the fighter template's weaponsHolder.
 const std::vector<std::string>& WeaponSet();
 
-/// A fighter of the template for ArenaWith at x, z facing yawDegrees, that
-/// starts holding the weapon of that name in its right hand ("" for bare
-/// hands). The player's when tagged "Player"; any other stands still.
-std::string ArmedFighter(const std::string& name, const std::string& weapon, float x, float z, float yawDegrees = 0.0f,
-                         bool isPlayer = false);
+/// Scene text: ground, the shared containers (a weapon container and the
+/// marker among them) and the objects given.
+std::string WeaponArena(const std::string& objects);
 
-/// Records the contacts a weapon makes with one fighter.
-class ContactProbe : public eng::Component
+/// A template fighter at x, z facing yawDegrees whose snapshot the test
+/// writes. holder and weapons are the JSON lists of its weaponsHolder and
+/// weapons (scene paths); an empty holder leaves it bare-handed.
+std::string ArmedFighter(const std::string& name, float x, float z, float yawDegrees = 0.0f,
+                         const std::string& holder = "[]", const std::string& weapons = "[]");
+
+/// A weapon of the set lying loose, as the scene object name.
+std::string LooseWeapon(const std::string& weapon, const std::string& name, eng::Vec3 position);
+
+/// A fighter world over a WeaponArena scene.
+class WeaponWorld : public FighterWorld
 {
 public:
-	/// The fighter whose parts count.
-	eng::Ref<Rukkus::RK_Dependencies> fighter;
-	/// The fastest contact with it so far, m/s.
-	float fastest = 0.0f;
+	explicit WeaponWorld(const std::string& objects);
 
-	void OnCollisionEnter(const eng::Collision& collision) override;
+	/// A press of the hand's equip key seen by the next frame, and the frame.
+	void PressEquip(const std::string& fighter, bool left = false);
+	Rukkus::RK_WeaponAttributes& Weapon(const std::string& path);
+	/// What the fighter's right (or left) hand holds, or nullptr.
+	Rukkus::RK_WeaponAttributes* Held(const std::string& fighter, bool left = false);
 };
 
 } // namespace gametest
