@@ -19,10 +19,16 @@ btScalar DriveSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, i
 	m_welds.clear();
 	for (int i = 0; i < numConstraints; ++i)
 		if (constraints[i]->getUserConstraintType() == JointConstraint::cUserType && constraints[i]->isEnabled())
-			if (auto* weld = static_cast<JointConstraint*>(constraints[i]); weld->IsWeld())
+			if (auto* joint = static_cast<JointConstraint*>(constraints[i]); joint->IsWeld())
+			{
 				// The setup has put each moving body's solver index in its companion id.
-				m_welds.push_back(
-				    {weld, weld->getRigidBodyA().getCompanionId(), weld->getRigidBodyB().getCompanionId()});
+				Weld weld;
+				weld.constraint = joint;
+				weld.bodyA = joint->getRigidBodyA().getCompanionId();
+				weld.bodyB = joint->getRigidBodyB().getCompanionId();
+				if (Measure(weld))
+					m_welds.push_back(weld);
+			}
 
 	// Rows lie in the pool in constraint order (see convertJoints).
 	m_entries.clear();
@@ -96,44 +102,40 @@ void DriveSolver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObjec
 		Rigidify(weld, true);
 }
 
-bool DriveSolver::Composite(const Weld& weld, Pair& out) const
+bool DriveSolver::Measure(Weld& weld) const
 {
 	if (weld.bodyA < 0 || weld.bodyB < 0 || weld.bodyA >= m_tmpSolverBodyPool.size() ||
 	    weld.bodyB >= m_tmpSolverBodyPool.size())
 		return false;
-	out.mass = 0;
-	out.centre.setZero();
 	for (int i = 0; i < 2; ++i)
 	{
 		const btSolverBody& body = m_tmpSolverBodyPool[i == 0 ? weld.bodyA : weld.bodyB];
 		if (body.m_originalBody == nullptr || body.m_originalBody->getInvMass() <= 0)
 			return false;
-		out.masses[i] = 1 / body.m_originalBody->getInvMass();
-		out.inertias[i] = body.m_originalBody->getInvInertiaTensorWorld().inverse();
-		out.centres[i] = body.m_worldTransform.getOrigin();
-		out.mass += out.masses[i];
-		out.centre += out.centres[i] * out.masses[i];
+		weld.masses[i] = 1 / body.m_originalBody->getInvMass();
+		weld.inertias[i] = body.m_originalBody->getInvInertiaTensorWorld().inverse();
+		weld.centres[i] = body.m_worldTransform.getOrigin();
+		weld.mass += weld.masses[i];
+		weld.centre += weld.centres[i] * weld.masses[i];
 	}
-	out.centre /= out.mass;
+	weld.centre /= weld.mass;
 	// Each body's own inertia, plus m (|r|² 1 - r rᵀ) for its offset r.
-	out.inertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
+	btMatrix3x3 inertia(0, 0, 0, 0, 0, 0, 0, 0, 0);
 	for (int i = 0; i < 2; ++i)
 	{
-		const btVector3 r = out.centres[i] - out.centre;
+		const btVector3 r = weld.centres[i] - weld.centre;
 		const btScalar rr = r.dot(r);
 		const btMatrix3x3 offset(rr - r.x() * r.x(), -r.x() * r.y(), -r.x() * r.z(), -r.y() * r.x(), rr - r.y() * r.y(),
 		                         -r.y() * r.z(), -r.z() * r.x(), -r.z() * r.y(), rr - r.z() * r.z());
 		for (int row = 0; row < 3; ++row)
-			out.inertia[row] += out.inertias[i][row] + offset[row] * out.masses[i];
+			inertia[row] += weld.inertias[i][row] + offset[row] * weld.masses[i];
 	}
+	weld.inverseInertia = inertia.inverse();
 	return true;
 }
 
 void DriveSolver::Rigidify(Weld& weld, bool pseudo)
 {
-	Pair pair;
-	if (!Composite(weld, pair))
-		return;
 	btSolverBody* bodies[2] = {&m_tmpSolverBodyPool[weld.bodyA], &m_tmpSolverBodyPool[weld.bodyB]};
 	btVector3 velocities[2];
 	btVector3 spins[2];
@@ -146,16 +148,16 @@ void DriveSolver::Rigidify(Weld& weld, bool pseudo)
 		                       : body.m_linearVelocity + body.m_externalForceImpulse + body.m_deltaLinearVelocity;
 		spins[i] = pseudo ? body.m_turnVelocity
 		                  : body.m_angularVelocity + body.m_externalTorqueImpulse + body.m_deltaAngularVelocity;
-		momentum += velocities[i] * pair.masses[i];
+		momentum += velocities[i] * weld.masses[i];
 		angularMomentum +=
-		    pair.inertias[i] * spins[i] + (pair.centres[i] - pair.centre).cross(velocities[i]) * pair.masses[i];
+		    weld.inertias[i] * spins[i] + (weld.centres[i] - weld.centre).cross(velocities[i]) * weld.masses[i];
 	}
-	const btVector3 velocity = momentum / pair.mass;
-	const btVector3 spin = pair.inertia.inverse() * angularMomentum;
+	const btVector3 velocity = momentum / weld.mass;
+	const btVector3 spin = weld.inverseInertia * angularMomentum;
 	for (int i = 0; i < 2; ++i)
 	{
 		btSolverBody& body = *bodies[i];
-		const btVector3 newVelocity = velocity + spin.cross(pair.centres[i] - pair.centre);
+		const btVector3 newVelocity = velocity + spin.cross(weld.centres[i] - weld.centre);
 		if (pseudo)
 		{
 			body.m_pushVelocity = newVelocity;
@@ -164,8 +166,8 @@ void DriveSolver::Rigidify(Weld& weld, bool pseudo)
 		}
 		if (i == 0)
 		{
-			weld.impulse += (newVelocity - velocities[0]) * pair.masses[0];
-			weld.angularImpulse += pair.inertias[0] * (spin - spins[0]);
+			weld.impulse += (newVelocity - velocities[0]) * weld.masses[0];
+			weld.angularImpulse += weld.inertias[0] * (spin - spins[0]);
 		}
 		body.m_deltaLinearVelocity = newVelocity - body.m_linearVelocity - body.m_externalForceImpulse;
 		body.m_deltaAngularVelocity = spin - body.m_angularVelocity - body.m_externalTorqueImpulse;

@@ -56,27 +56,25 @@ protected:
 private:
 	void PrepareRows(JointConstraint& constraint, int firstRow);
 
+	/// A weld, and its two bodies seen as one for the substep being solved.
 	struct Weld
 	{
-		JointConstraint* constraint;
-		int bodyA;
-		int bodyB;
+		JointConstraint* constraint = nullptr;
+		int bodyA = -1;
+		int bodyB = -1;
+		btScalar masses[2];
+		btMatrix3x3 inertias[2];
+		btVector3 centres[2];
+		btScalar mass = 0;
+		btVector3 centre{0, 0, 0};
+		/// Of the pair about its common centre of mass, world frame.
+		btMatrix3x3 inverseInertia;
 		/// What the weld has passed to body A this substep.
 		btVector3 impulse{0, 0, 0};
 		btVector3 angularImpulse{0, 0, 0};
 	};
-	/// The two bodies of a weld seen as one.
-	struct Pair
-	{
-		btScalar masses[2];
-		btMatrix3x3 inertias[2];
-		btVector3 centres[2];
-		btScalar mass;
-		btVector3 centre;
-		/// About the common centre of mass, world frame.
-		btMatrix3x3 inertia;
-	};
-	bool Composite(const Weld& weld, Pair& out) const;
+	/// Fills in the pair's mass, centre and inertia; false unless both bodies move.
+	bool Measure(Weld& weld) const;
 	/// Gives the weld's bodies one rigid motion: their velocities, or with
 	/// pseudo the split-impulse velocities that only correct positions.
 	void Rigidify(Weld& weld, bool pseudo);
