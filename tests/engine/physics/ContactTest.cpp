@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -175,6 +176,57 @@ TEST(Contact, LayerMatrixAndRunTimeLayerChangesFilterContacts)
 	context.Simulate(1.0f);
 	EXPECT_LT(ghost.GetPosition().y, -1.0f);
 	EXPECT_NEAR(solid.GetPosition().y, 0.2f, 0.02f);
+}
+
+// A layer that keeps its tree apart: bodies under one top-level object pass
+// through one another (a ragdoll's own parts, the weapon in its hand), bodies
+// of two trees collide (two ragdolls on one layer), and a body that joins or
+// leaves the tree (a weapon taken up or let go) does so from the next step,
+// even while the two already overlap.
+TEST(Contact, ALayerKeepsTheBodiesOfOneTreeApartAndMeetsOtherTrees)
+{
+	struct Case
+	{
+		const char* name;
+		bool startsInTree;
+		bool movesAfterASecond;
+		bool meets;
+	};
+	const Case cases[] = {
+	    {"two trees", false, false, true},
+	    {"one tree", true, false, false},
+	    {"joins the tree it rests on", false, true, false},
+	    {"leaves the tree from inside its body", true, true, true},
+	};
+	const int layer = *Layers::NameToLayer("Rukkus");
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		support::PhysicsTestContext context;
+		PhysicsLayers::SetIgnoreWithinObject(layer, true);
+		context.CreateFloor();
+		SceneObject& tree = context.GetScene().CreateObject("Tree");
+		RigidBody& box = context.CreateBox({0, 0.25f, 0}, {1, 0.5f, 1}, 20, layer);
+		box.GetSceneObject().SetParent(&tree);
+		RigidBody& ball = context.CreateSphere({0, 1.5f, 0}, 0.2f, 1, layer);
+		auto& log = ball.GetSceneObject().AddComponent<ContactLog>();
+		const auto inTree = [&](bool in) { ball.GetSceneObject().SetParent(in ? &tree : nullptr); };
+		inTree(c.startsInTree);
+		context.Simulate(1.0f);
+		if (c.movesAfterASecond)
+		{
+			inTree(!c.startsInTree);
+			log.enters.clear();
+			context.Simulate(1.0f);
+		}
+		const bool touchedTheBox = std::any_of(log.enters.begin(), log.enters.end(),
+		                                       [&](const Collision& hit) { return hit.rigidBody == &box; });
+		EXPECT_EQ(touchedTheBox, c.meets);
+		// Apart they are at least 0.45 m from centre to centre; through each
+		// other the ball lies on the floor within the box, 0.05 m from its centre.
+		const float apart = Distance(ball.GetPosition(), box.GetPosition());
+		EXPECT_EQ(apart > 0.4f, c.meets) << apart;
+	}
 }
 
 TEST(Contact, FastSmallBodyDoesNotPassAThinWall)
