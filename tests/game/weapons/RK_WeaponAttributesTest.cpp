@@ -8,6 +8,7 @@
 #include "body/RK_State.h"
 #include "damage/RK_Dismemberment.h"
 #include "damage/RK_Health.h"
+#include "damage/RK_ImpactDetect.h"
 
 #include "eng/Collider.h"
 #include "eng/FixedJoint.h"
@@ -88,6 +89,24 @@ TEST_F(WeaponContact, ABluntHitTakesHealthByRegionFromTheHitSpeedOn)
 	const float before = Health();
 	club.OnCollisionEnter(onGlove);
 	EXPECT_FLOAT_EQ(Health(), before);
+}
+
+// A charged club or hammer now and then meets a part at 1300 to 1600 m/s:
+// the part's own contact takes it as a knock, not as a cut.
+TEST_F(WeaponContact, TheHardestBluntBlowsCutNothing)
+{
+	RK_WeaponAttributes& club = world.Weapon("Club");
+	for (const EBodyPart part : {EBodyPart::ArmLeft, EBodyPart::BodyUpper, EBodyPart::Head})
+	{
+		eng::Collision blow;
+		blow.relativeVelocity = {0.0f, 0.0f, 1600.0f};
+		blow.sceneObject = &club.GetSceneObject();
+		blow.rigidBody = club.weaponPhysics.Get();
+		blow.layer = club.GetSceneObject().layer;
+		Part(part).GetSceneObject().GetComponent<Rukkus::RK_ImpactDetect>()->OnCollisionEnter(blow);
+		EXPECT_FALSE(Severed(part)) << static_cast<int>(part);
+	}
+	EXPECT_TRUE(Dummy().state->isAlive);
 }
 
 TEST_F(WeaponContact, ABladeCutsOffThePartItMeetsAndTakesNoHealth)
@@ -184,12 +203,12 @@ TEST(SpearPierce, HoldsForAFewTenthsThenTearsOutUnderAPullAboveItsBreakForce)
 {
 	struct Case
 	{
-		float pull; ///< newtons on the spear, straight out of the crate
+		float pullShare; ///< of the break force, straight out of the crate
 		bool tearsOut;
 	};
-	for (const Case& c : {Case{20000.0f, false}, Case{60000.0f, true}})
+	for (const Case& c : {Case{0.6f, false}, Case{2.0f, true}})
 	{
-		SCOPED_TRACE(c.pull);
+		SCOPED_TRACE(c.pullShare);
 		// On a fighter's list, so that it knows the weapon container.
 		gametest::WeaponWorld world(gametest::ArmedFighter("Owner", -4.0f, 0.0f, 0.0f, "[]", "[\"Spear\"]") + ",\n" +
 		                            gametest::LooseWeapon("Spear", "Spear", {0, 1, 0}));
@@ -200,7 +219,7 @@ TEST(SpearPierce, HoldsForAFewTenthsThenTearsOutUnderAPullAboveItsBreakForce)
 		spear.OnCollisionEnter(ContactWith(crate, 30.0f));
 		ASSERT_TRUE(spear.pierced);
 
-		const eng::Vec3 out{0.0f, 0.0f, -c.pull};
+		const eng::Vec3 out{0.0f, 0.0f, -c.pullShare * spear.breakForceRequired};
 		auto pullFor = [&](float seconds)
 		{
 			for (int step = 0; step < static_cast<int>(seconds / 0.02f + 0.5f); ++step)

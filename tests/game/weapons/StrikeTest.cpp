@@ -47,6 +47,29 @@ TEST_P(EveryWeapon, AFullChargeStrikeMeetsADummyInItsPathInTenOfTenTries)
 	EXPECT_EQ(registered, 10);
 }
 
+class HeldCockedUp : public ::testing::TestWithParam<std::string>
+{
+};
+
+// The long weapons sit cocked up in the fist, so that a swing from any of
+// the three wind-ups meets a dummy ahead, near and at arm's length. Held
+// square to the forearm, the hook and the overhand swung them over it.
+TEST_P(HeldCockedUp, EveryWindUpMeetsADummyAhead)
+{
+	for (int pose = 0; pose < 3; ++pose)
+		for (const float distance : {0.8f, 1.1f})
+		{
+			const Rukkus::StrikeTrial trial{GetParam(), distance, pose};
+			const Rukkus::StrikeResult result = Rukkus::RunStrike(gametest::GameRegistry(), RK_DATA_DIR, trial);
+			ASSERT_EQ(result.error, "");
+			EXPECT_TRUE(result.Registered())
+			    << "wind-up " << pose << " at " << distance << " m: fastest contact " << result.fastestContact;
+		}
+}
+
+INSTANTIATE_TEST_SUITE_P(LongWeapons, HeldCockedUp, ::testing::Values("Sword", "Axe", "Hammer"),
+                         [](const ::testing::TestParamInfo<std::string>& weapon) { return weapon.param; });
+
 int SeveredParts(const Rukkus::RK_Dependencies& fighter)
 {
 	int count = 0;
