@@ -6,6 +6,7 @@
 #include "control/GrabTrace.h"
 #include "input/InputTrace.h"
 #include "motion/MovementTrace.h"
+#include "weapons/WeaponTrace.h"
 
 namespace Rukkus
 {
@@ -13,9 +14,10 @@ namespace Rukkus
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
 	// Columns only ever join at the end, so older readers of the trace keep
-	// their positions: the body, its movement, its attacks, the inputs, then grabbing.
+	// their positions: the body, its movement, its attacks, the inputs, then
+	// grabbing, what it holds and what it has lost.
 	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader()
-	      << GrabTraceHeader() << '\n';
+	      << GrabTraceHeader() << WeaponTraceHeader() << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
@@ -29,6 +31,7 @@ void FighterTrace::PhysicsStep(float stepSeconds)
 		WriteAttackColumns(m_out, *fighter);
 		WriteInputColumns(m_out, *fighter);
 		WriteGrabColumns(m_out, *fighter);
+		WriteWeaponColumns(m_out, *fighter);
 		m_out << '\n';
 	}
 }

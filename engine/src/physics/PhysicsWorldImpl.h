@@ -3,6 +3,7 @@
 #include "physics/ContactTracker.h"
 #include "physics/DriveSolver.h"
 #include "physics/PhysicsRecords.h"
+#include "physics/SweptMotion.h"
 
 #include "eng/PhysicsWorld.h"
 
@@ -42,6 +43,9 @@ public:
 
 protected:
 	void integrateTransforms(btScalar timeStep) override;
+
+private:
+	SweptMotion m_swept;
 };
 
 /// Pairs whose layers do not collide never reach the narrow phase, and no

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace eng;
@@ -230,5 +231,53 @@ TEST(Contact, EachColliderOfABodyKeepsItsOwnFriction)
 			EXPECT_LT(foot.GetPosition().z, 1.0f) << "the sole stops it within a few tenths of a metre";
 		else
 			EXPECT_GT(foot.GetPosition().z, 2.5f) << "a frictionless sole slides on";
+	}
+}
+
+// A long weapon struck into a spin turns far more between two substeps than
+// the thickness of what lies in its arc: only sweeping each of its colliders
+// along the turn finds the hit, wherever the target stands on the arc.
+TEST(Contact, ASweptBladeSpinningAboutItsGripHitsWhatLiesInItsArc)
+{
+	struct Mode
+	{
+		const char* name;
+		ECollisionDetection detection;
+	};
+	for (const Mode mode :
+	     {Mode{"discrete", ECollisionDetection::Discrete}, Mode{"continuous", ECollisionDetection::Continuous},
+	      Mode{"swept", ECollisionDetection::Swept}})
+	{
+		int hits = 0;
+		int tries = 0;
+		for (float degrees = 30.0f; degrees < 180.0f; degrees += 7.0f, ++tries)
+		{
+			support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+			SceneObject& sword = context.GetScene().CreateObject("Sword");
+			sword.SetPosition({0, 1, 0});
+			auto& body = sword.AddComponent<RigidBody>();
+			body.mass = 2.0f;
+			body.collisionDetection = mode.detection;
+			for (const auto& [name, centre, size] : {std::tuple{"Grip", Vec3{0, 0, 0.1f}, Vec3{0.04f, 0.04f, 0.2f}},
+			                                         std::tuple{"Blade", Vec3{0, 0, 0.55f}, Vec3{0.06f, 0.012f, 0.7f}}})
+			{
+				SceneObject& part = context.GetScene().CreateObject(name, &sword);
+				part.SetLocalPosition(centre);
+				part.AddComponent<BoxCollider>().size = size;
+			}
+			auto& log = sword.AddComponent<ContactLog>();
+			context.Step();
+			const Vec3 pivot = body.GetWorldCenterOfMass();
+			const Vec3 out = Quat::Euler(degrees, 0, 0) * Vec3{0, 0, 0.5f};
+			context.CreateSphere(pivot + out, 0.06f, 5.0f);
+			body.SetAngularVelocity({45, 0, 0}); // edge first
+			context.Step(4);                     // half a turn
+			hits += log.enters.empty() ? 0 : 1;
+		}
+		SCOPED_TRACE(mode.name);
+		if (mode.detection == ECollisionDetection::Swept)
+			EXPECT_EQ(hits, tries);
+		else
+			EXPECT_LT(hits, tries * 3 / 4) << "the fixture must show the miss it guards against";
 	}
 }

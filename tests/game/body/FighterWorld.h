@@ -29,7 +29,8 @@ public:
 	/// Loads a scene given as text; fails the test on bad data.
 	void LoadText(std::string_view text);
 	/// Ground on the ground layer, the shared containers (with a hidden death
-	/// screen) and one fighter, the player's when isPlayer, at the origin.
+	/// screen) and one bare-handed fighter, the player's when isPlayer, at the
+	/// origin.
 	void LoadArenaWithFighter(bool isPlayer, float dropHeight = 0.0f);
 
 	/// Runs that many physics steps (one frame each).

@@ -8,6 +8,7 @@
 #include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
 #include "damage/RK_Health.h"
+#include "weapons/RK_Weapons.h"
 
 #include "eng/Collider.h"
 #include "eng/Input.h"
@@ -55,13 +56,15 @@ private:
 	gametest::FighterWorld m_world;
 };
 
-/// The player close in front of an enemy that stands still, facing it; the
-/// enemy registry knows the player, whose head tracks the enemy in range.
+/// The bare-handed player close in front of an enemy that stands still,
+/// facing it; the enemy registry knows the player, whose head tracks the enemy
+/// in range.
 std::string FaceToFace(float distance)
 {
 	const std::string registry = R"({"name": "Enemies", "components": [{"type": "EnemyManager", "player": "Player"}]})";
 	const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
-		"position": [0, 0, 0], "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false}}}})";
+		"position": [0, 0, 0], "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false},
+		"RK_Weapons": {"weaponsHolder": []}}}})";
 	return gametest::ArenaWith(registry + ",\n" + player + ",\n" +
 	                           gametest::FighterAt("Enemy", 0.0f, distance, 180.0f));
 }
@@ -146,11 +149,11 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 	}
 }
 
-// What a player does in the sandbox: walk up to the fighter ahead and throw a
-// full punch. The player's head tracks the nearest enemy and the punch goes at
-// its head; whether the hand meets it depends on the wind-up and the distance
-// (the limp arm swings the hand on an arc), so of three walk-ups of different
-// lengths at least two knock it out.
+// What a player does in the sandbox: drop the weapon it starts with, walk up
+// to the fighter ahead and throw a full punch. The player's head tracks the
+// nearest enemy and the punch goes at its head; whether the hand meets it
+// depends on the wind-up and the distance (the limp arm swings the hand on an
+// arc), so of three walk-ups of different lengths at least two knock it out.
 TEST(Fight, WalkingUpToTheFighterAheadAndPunchingKnocksItOut)
 {
 	int knockOuts = 0;
@@ -159,6 +162,8 @@ TEST(Fight, WalkingUpToTheFighterAheadAndPunchingKnocksItOut)
 		SCOPED_TRACE(walkFrames);
 		Fight fight;
 		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("EnemyAhead");
+		fight.Hold(EKey::H, 1);
+		ASSERT_FALSE(fight.Player().weapons->weaponAssignedRight);
 		fight.Hold(EKey::W, walkFrames);
 		EXPECT_EQ(fight.Player().controller->trackObject.Get(), enemy.health->targetPos.Get());
 		EXPECT_TRUE(fight.Player().controller->headTracking);
