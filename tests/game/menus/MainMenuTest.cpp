@@ -193,6 +193,25 @@ TEST_F(MainMenu, TheShieldEntryOpensTheBuyPanelOnTheStoredShield)
 	EXPECT_FALSE(world.Fixture().Find("WeaponStand")->IsActiveSelf());
 }
 
+// A shield equipped in the shop is on the fighter on the stage once the
+// player leaves the armoury.
+TEST_F(MainMenu, LeavingTheArmouryPutsTheChosenShieldOnTheFighter)
+{
+	store.SetInt("UNLOCKEDKITESHIELD", 1);
+	Open();
+	Click(Control<eng::Button>("Main/Shop"));
+	Click(Control<eng::Button>("Shop/Shields"));
+	Click(Control<eng::Button>("Armoury/Next"));
+	world.Steps(1);
+	Click(Control<eng::Button>("Armoury/Shields/KiteShield/Equip"));
+	const std::string shields = "Player/Player_Container/HandLeft/Shield/";
+	EXPECT_FALSE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf()) << "not before leaving";
+	Click(Control<eng::Button>("Armoury/Back"));
+	EXPECT_TRUE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf());
+	EXPECT_FALSE(world.Fixture().Find(shields + "RoundShield")->IsActiveSelf());
+	EXPECT_TRUE(Panel("Shop").IsShown());
+}
+
 // Without a customisation panel OpenCostumize does nothing at all, not even
 // the camera move; the other panel operations skip the missing panel only.
 TEST_F(MainMenu, AMissingCustomisationPanelMakesOpenCostumizeDoNothing)
