@@ -6,6 +6,7 @@
 #include "input/RK_Inputs.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/Engine.h"
 #include "eng/RigidBody.h"
 #include "eng/SoundEmitter.h"
 
@@ -38,12 +39,14 @@ bool PressButton::IsPlayerHand(const eng::Collision& collision) const
 
 void PressButton::OnCollisionEnter(const eng::Collision& collision)
 {
-	if (pressed || !IsPlayerHand(collision))
+	const float now = eng::Engine::Current().GetTime().time;
+	if (pressed || now - m_pressedAt < cRestSeconds || !IsPlayerHand(collision))
 		return;
 	const RK_Inputs* inputs = playerToPush->inputs.Get();
 	if (inputs == nullptr || !(inputs->mouseLeft_input || inputs->mouseRight_input))
 		return;
 	pressed = true;
+	m_pressedAt = now;
 	Action();
 	if (eng::SoundEmitter* sound = soundSource.Get())
 	{

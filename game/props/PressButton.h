@@ -18,7 +18,8 @@ class RK_Dependencies;
 /// A button in the arena that the player's fighter presses with a hand: a
 /// hand's contact detector touching it while a hand action is held presses
 /// it once, and it takes another press only after that hand has left it with
-/// at most one hand action held. Each kind of button has its own action.
+/// at most one hand action held, and not within cRestSeconds of the last
+/// press. Each kind of button has its own action.
 class PressButton : public eng::Component
 {
 public:
@@ -30,6 +31,11 @@ public:
 	bool isReverseButton = false;
 	/// Pressed and not yet let go.
 	bool pressed = false;
+
+	/// A reaching hand pushed against the face bounces on it a few times in
+	/// the first moments; within this many seconds of a press a new touch is
+	/// the same press.
+	static constexpr float cRestSeconds = 0.5f;
 
 	void OnCollisionEnter(const eng::Collision& collision) override;
 	void OnCollisionExit(const eng::Collision& collision) override;
@@ -44,6 +50,9 @@ protected:
 private:
 	/// The contact is one of the two hand detectors of playerToPush.
 	bool IsPlayerHand(const eng::Collision& collision) const;
+
+	/// Game time of the last press.
+	float m_pressedAt = -cRestSeconds;
 };
 
 } // namespace Rukkus

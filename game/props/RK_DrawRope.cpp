@@ -21,7 +21,7 @@ void RK_DrawRope::OnLateUpdate()
 	for (size_t i = 1; i + 1 < ropeSegments.size() && i < last; ++i)
 		if (const eng::SceneObject* segment = ropeSegments[i + 1].Get())
 			points[i] = segment->GetPosition();
-	if (const eng::SceneObject* end = ropeEnd.Get(); end != nullptr && last > 0)
+	if (const eng::SceneObject* end = ropeEnd.Get())
 		points[last] = end->GetPosition();
 }
 

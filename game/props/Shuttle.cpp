@@ -16,8 +16,8 @@ float Shuttle::Progress(float seconds, float travelSeconds, float waitSeconds)
 	const float wait = std::max(waitSeconds, 0.0f);
 	const float leg = travel + wait;
 	const float t = std::fmod(std::max(seconds, 0.0f), 2.0f * leg);
-	// Out, wait at the far end, back, wait at the start.
-	const float along = t < leg ? std::min(t / travel, 1.0f) : 1.0f - std::min((t - leg) / travel, 1.0f);
+	// Wait at the start, out, wait at the far end, back.
+	const float along = t < leg ? std::max(t - wait, 0.0f) / travel : 1.0f - std::max(t - leg - wait, 0.0f) / travel;
 	return 0.5f - 0.5f * std::cos(along * eng::cPi);
 }
 

@@ -12,8 +12,8 @@ namespace Rukkus
 {
 
 /// Moves its object back and forth between where it starts and offset from
-/// there, easing in and out at each end and waiting there a moment, every
-/// physics step: a moving platform's path.
+/// there, every physics step: it waits at the start, eases out to the far
+/// end, waits there and eases back. A moving platform's path.
 class Shuttle : public eng::Component
 {
 public:
