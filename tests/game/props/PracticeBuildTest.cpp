@@ -5,11 +5,13 @@
 
 #include "GameRun.h"
 #include "body/FighterWorld.h"
+#include "profile/CharacterStatsManager.h"
 #include "props/RK_DemoManager.h"
 
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
+#include "eng/PreferencesStore.h"
 #include "eng/Scene.h"
 #include "eng/SceneManager.h"
 #include "eng/SceneObject.h"
@@ -27,11 +29,14 @@ namespace
 
 using gametest::UiDump;
 
+/// The profile of the runs below, fresh for each.
+std::string PracticePrefs() { return support::TempPath("practice-prefs.json"); }
+
 /// A headless run of the practice build over a fresh profile, its UI dumped
 /// at the end.
 UiDump RunPractice(const std::string& options, const std::string& script = "")
 {
-	const std::string prefs = support::TempPath("practice-prefs.json");
+	const std::string prefs = PracticePrefs();
 	std::remove(prefs.c_str());
 	const std::string dump = support::TempPath("practice-ui.json");
 	std::string arguments = "--headless --build practice --prefs " + prefs + " --ui-dump " + dump + " " + options;
@@ -123,7 +128,8 @@ TEST(PracticeBuild, EscapeInAnArenaGoesBackToTheMenu)
 // A scripted fight in the waves arena: the player swings the weapon in its
 // hand at whoever comes. Every brawler that falls drops one gem, and the
 // gems that reach the player count on the score label; over three seeds
-// some brawler falls close enough for its gem to fly in.
+// some brawler falls close enough for its gem to fly in. The kills pay no
+// gold into the profile.
 TEST(PracticeBuild, BrawlersFelledInTheWavesArenaRaiseTheScore)
 {
 	std::string swings;
@@ -147,6 +153,9 @@ TEST(PracticeBuild, BrawlersFelledInTheWavesArenaRaiseTheScore)
 				fallen.insert(table.Cell(row, "fighter"));
 		EXPECT_LE(score, static_cast<int>(fallen.size())) << "one gem a brawler";
 		scored += score;
+		using Profile = Rukkus::CharacterStatsManager;
+		EXPECT_EQ(eng::PreferencesStore(PracticePrefs()).GetInt(Profile::OWNEDMONEYKEY, Profile::cStartingGold),
+		          Profile::cStartingGold);
 	}
 	EXPECT_GE(scored, 1);
 }
