@@ -34,6 +34,8 @@ void EnemyManager::UnregisterEnemy(eng::SceneObject& enemy)
 	if (found != enemies.end())
 		enemies.erase(found);
 	RefreshPlayerTracking();
+	if (!paysKills)
+		return;
 	++kills;
 	// Every kill pays, even of a fighter that was not registered, and the
 	// last one wins the match.

@@ -26,6 +26,8 @@ public:
 	eng::Ref<RK_Dependencies> player;
 	/// Kills paid so far in this match.
 	int32_t kills = 0;
+	/// Off in practice arenas: their kills pay no gold and win nothing.
+	bool paysKills = true;
 
 	void OnCreate() override {}
 
@@ -37,8 +39,8 @@ public:
 
 	void RegisterEnemy(eng::SceneObject& enemy);
 	/// The kill: removes the first registration of the target point, if any,
-	/// pays a kill reward into the match score and the saved gold, and opens
-	/// the win screen when no enemy is left.
+	/// and, when kills pay, pays a kill reward into the match score and the
+	/// saved gold, and opens the win screen when no enemy is left.
 	void UnregisterEnemy(eng::SceneObject& enemy);
 	void RegisterPlayer(eng::SceneObject& target);
 	/// Destroys every registered enemy target point and forgets them all.

@@ -24,7 +24,9 @@ namespace Rukkus
 
 void RegisterMatchComponents(eng::ComponentRegistry& registry)
 {
-	registry.Register<EnemyManager>("EnemyManager").Field("player", &EnemyManager::player);
+	registry.Register<EnemyManager>("EnemyManager")
+	    .Field("player", &EnemyManager::player)
+	    .Field("paysKills", &EnemyManager::paysKills);
 	using G = GameManager;
 	registry.Register<G>("GameManager")
 	    .Field("characterStatsManager", &G::characterStatsManager)

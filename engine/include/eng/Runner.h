@@ -22,13 +22,16 @@ class SceneLoader;
 class SceneManager;
 
 /// The command line of the game:
-///     rukkus [--headless] [--scene NAME] [--seconds S] [--frame-dt DT] [--seed N]
+///     rukkus [--headless] [--build NAME] [--scene NAME] [--seconds S] [--frame-dt DT] [--seed N]
 ///            [--input FILE] [--data DIR] [--prefs FILE] [--size WxH] [--ui-dump FILE.json]
 ///            [--record FILE] [--replay FILE]
 ///            (and the app's own options)
 struct RunnerOptions
 {
 	bool headless = false;
+	/// The scene list: "" is the game's (data/scenes.json), another name a
+	/// second build's list, data/builds/NAME.json.
+	std::string build;
 	/// Scene to start in; "" is the first of the scene list.
 	std::string scene;
 	/// Length of a headless run in unscaled seconds.

@@ -53,6 +53,10 @@ public:
 	/// Operations bound in the scene data.
 	std::vector<UiBinding> onClickBindings;
 	std::vector<std::function<void()>> onClick;
+	/// Operations bound in the scene data to the mouse pointer coming over
+	/// the button and leaving it.
+	std::vector<UiBinding> onPointerEnterBindings;
+	std::vector<UiBinding> onPointerExitBindings;
 
 	bool IsPressed() const { return m_pressed; }
 	bool IsPointerTarget() const override { return true; }
@@ -60,6 +64,8 @@ public:
 	void OnPointerDown(const PointerEventRef&) override { m_pressed = true; }
 	void OnPointerUp(const PointerEventRef&) override { m_pressed = false; }
 	void OnPointerClick(const PointerEventRef&) override;
+	void OnPointerEnter() override;
+	void OnPointerExit() override;
 	void Draw(std::vector<UiDrawCommand>& out) const override;
 	std::string_view GetShownText() const override { return text; }
 

@@ -79,6 +79,10 @@ public:
 	virtual void OnPointerUp(const PointerEventRef&) {}
 	/// Released over the element it went down on.
 	virtual void OnPointerClick(const PointerEventRef&) {}
+	/// The mouse pointer came over the element, or left it (the topmost
+	/// element taking pointers under it changed).
+	virtual void OnPointerEnter() {}
+	virtual void OnPointerExit() {}
 
 	/// Adds what the element shows to the frame's list.
 	virtual void Draw(std::vector<UiDrawCommand>&) const {}

@@ -40,6 +40,8 @@ private:
 	void Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale, bool worldCanvas,
 	          Vec2 screen);
 	void RoutePointers();
+	/// Tells the element under the mouse pointer, and the one it left.
+	void RouteHover();
 
 	Scene* m_scene;
 	/// Elements in drawing order, back to front, as of the last layout.
@@ -50,6 +52,8 @@ private:
 		PointerEventRef event;
 	};
 	std::map<int, Capture> m_captures;
+	/// The element the mouse pointer is over.
+	Ref<UiElement> m_hovered;
 };
 
 } // namespace eng

@@ -12,6 +12,8 @@
 #include "eng/UiDump.h"
 #include "eng/WorldHash.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -56,6 +58,15 @@ bool ParseSize(std::string_view text, int& outWidth, int& outHeight)
 	outWidth = static_cast<int>(width);
 	outHeight = static_cast<int>(height);
 	return true;
+}
+
+/// A build's name names a file of data/builds/: letters, digits, '-' and '_'.
+bool IsBuildName(std::string_view name)
+{
+	constexpr size_t cLongest = 64;
+	return !name.empty() && name.size() <= cLongest &&
+	       std::all_of(name.begin(), name.end(),
+	                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
 }
 
 bool FileExists(const std::string& path)
@@ -149,7 +160,8 @@ std::string Runner::Usage() const
 {
 	std::string usage = "usage: rukkus [options]\n"
 	                    "  --headless          run with no window at a fixed frame duration, as fast as possible\n"
-	                    "  --scene NAME        scene to start in (default: the first of data/scenes.json)\n"
+	                    "  --build NAME        play another build's scene list, data/builds/NAME.json (practice)\n"
+	                    "  --scene NAME        scene to start in (default: the first of the build's scene list)\n"
 	                    "  --seconds S         length of a headless run (default 10)\n"
 	                    "  --frame-dt DT       frame duration of a headless run (default 1/60)\n"
 	                    "  --seed N            seed of every random draw (default 1)\n"
@@ -207,9 +219,10 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 				return fail(arg + ": " + problem);
 			continue;
 		}
-		const bool known = extra != nullptr || arg == "--scene" || arg == "--seconds" || arg == "--frame-dt" ||
-		                   arg == "--seed" || arg == "--input" || arg == "--data" || arg == "--prefs" ||
-		                   arg == "--size" || arg == "--ui-dump" || arg == "--record" || arg == "--replay";
+		const bool known = extra != nullptr || arg == "--build" || arg == "--scene" || arg == "--seconds" ||
+		                   arg == "--frame-dt" || arg == "--seed" || arg == "--input" || arg == "--data" ||
+		                   arg == "--prefs" || arg == "--size" || arg == "--ui-dump" || arg == "--record" ||
+		                   arg == "--replay";
 		if (!known)
 			return fail("unknown option '" + arg + "'");
 		if (i + 1 >= args.size())
@@ -220,6 +233,14 @@ bool Runner::ParseArguments(const std::vector<std::string>& args, std::ostream& 
 		{
 			if (const std::string problem = extra->apply(value); !problem.empty())
 				return fail(arg + " " + value + ": " + problem);
+		}
+		else if (arg == "--build")
+		{
+			if (!IsBuildName(value))
+				return fail("--build needs the name of a scene list of data/builds/ (letters, digits, '-' and '_'), "
+				            "not '" +
+				            value + "'");
+			m_options.build = value;
 		}
 		else if (arg == "--scene")
 			m_options.scene = value;
@@ -296,11 +317,15 @@ int Runner::RunParsed(std::ostream& out, std::ostream& err)
 	std::string error;
 	if (const std::string layers = dataDir + "/layers.json"; FileExists(layers) && !LoadLayerSettings(layers, error))
 		return fail(error);
+	const std::string listFile =
+	    m_options.build.empty() ? dataDir + "/scenes.json" : dataDir + "/builds/" + m_options.build + ".json";
+	if (!m_options.build.empty() && !FileExists(listFile))
+		return fail("--build " + m_options.build + ": there is no " + listFile);
 	SceneList sceneList;
-	if (!sceneList.Load(dataDir + "/scenes.json", error))
+	if (!sceneList.Load(listFile, error))
 		return fail(error);
 	if (sceneList.GetScenes().empty())
-		return fail(dataDir + "/scenes.json: lists no scene");
+		return fail(listFile + ": lists no scene");
 
 	InputScript script;
 	const std::string& scriptFile = m_options.replayFile.empty() ? m_options.inputFile : m_options.replayFile;

@@ -118,7 +118,9 @@ void RegisterPresentationComponents(ComponentRegistry& registry)
 	    .Field("color", &Button::color)
 	    .Field("textColor", &Button::textColor)
 	    .Field("rounding", &Button::rounding)
-	    .Field("onClick", &Button::onClickBindings);
+	    .Field("onClick", &Button::onClickBindings)
+	    .Field("onPointerEnter", &Button::onPointerEnterBindings)
+	    .Field("onPointerExit", &Button::onPointerExitBindings);
 	registry.Register<Toggle>("Toggle")
 	    .Inherits<UiElement>()
 	    .Field("text", &Toggle::text)

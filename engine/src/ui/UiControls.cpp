@@ -87,6 +87,22 @@ void Button::OnPointerClick(const PointerEventRef&)
 		UiActions::Invoke(binding, {});
 }
 
+namespace
+{
+
+/// Takes a copy: an operation may destroy the button (a menu closing itself).
+void InvokeAll(std::vector<UiBinding> bindings)
+{
+	for (const UiBinding& binding : bindings)
+		UiActions::Invoke(binding, {});
+}
+
+} // namespace
+
+void Button::OnPointerEnter() { InvokeAll(onPointerEnterBindings); }
+
+void Button::OnPointerExit() { InvokeAll(onPointerExitBindings); }
+
 void Button::Draw(std::vector<UiDrawCommand>& out) const
 {
 	const float s = GetScale();

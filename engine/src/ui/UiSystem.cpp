@@ -37,6 +37,7 @@ void UiSystem::AfterPhysics(float)
 {
 	Layout(Screen::GetSize());
 	RoutePointers();
+	RouteHover();
 }
 
 void UiSystem::Layout(Vec2 screenSize)
@@ -183,6 +184,22 @@ void UiSystem::RoutePointers()
 		if (UiElement* e = capture.element.Get())
 			e->OnPointerUp(capture.event);
 	}
+}
+
+void UiSystem::RouteHover()
+{
+	UiElement* hit = HitTest(m_scene->GetEngine().GetInput().GetMousePosition());
+	if (hit != nullptr && !hit->IsPointerTarget())
+		hit = nullptr;
+	if (hit == m_hovered.Get())
+		return;
+	// A handler may destroy either element (a menu closing itself).
+	const Ref<UiElement> left = m_hovered;
+	m_hovered = hit;
+	if (UiElement* e = left.Get())
+		e->OnPointerExit();
+	if (UiElement* e = m_hovered.Get())
+		e->OnPointerEnter();
 }
 
 void UiSystem::OnComponentDestroyed(Component& component)

@@ -31,10 +31,11 @@ public:
 	void LoadFile(std::string_view path);
 	/// Loads a scene given as text; fails the test on bad data.
 	void LoadText(std::string_view text);
-	/// Loads a scene of data/scenes.json by name through a scene manager, as
-	/// the game does; restarts (R) and scene changes then go through it too.
-	/// Fails the test on bad data.
-	void LoadListedScene(std::string_view name);
+	/// Loads a scene of a scene list (data/scenes.json, or a build's such as
+	/// "builds/practice.json") by name through a scene manager, as the game
+	/// does; restarts (R) and scene changes then go through it too. Fails the
+	/// test on bad data.
+	void LoadListedScene(std::string_view name, std::string_view list = "scenes.json");
 	/// The scene manager of LoadListedScene; nullptr before it.
 	eng::SceneManager* Scenes() { return m_scenes.get(); }
 	/// Ground on the ground layer, the shared containers (with a hidden death
