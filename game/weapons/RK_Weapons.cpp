@@ -12,6 +12,7 @@
 #include "profile/CharacterStatsManager.h"
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_WeaponHolder.h"
+#include "weapons/RK_WeaponsHand.h"
 
 #include "eng/Engine.h"
 #include "eng/FixedJoint.h"
@@ -20,23 +21,6 @@
 
 namespace Rukkus
 {
-
-/// The fields of one hand, so that every hand operation is written once and
-/// called for both.
-struct RK_Weapons::Hand
-{
-	eng::Ref<RK_WeaponHolder> RK_Weapons::*holder;
-	bool RK_Weapons::*assigned;
-	bool RK_Weapons::*shooting;
-	bool RK_Weapons::*severed;
-	bool RK_Weapons::*attaching;
-	eng::Ref<eng::ConfigurableJoint> RK_Weapons::*joint;
-	bool RK_Inputs::*equipKey;
-	eng::Ref<RK_GrabDetector> RK_Controller::*grabDetector;
-	eng::Ref<eng::ConfigurableJoint> RK_GrabDetector::*grabJoint;
-	EBodyPart arm;
-	EBodyPart hand;
-};
 
 const RK_Weapons::Hand& RK_Weapons::Left()
 {
@@ -50,7 +34,15 @@ const RK_Weapons::Hand& RK_Weapons::Left()
 	                       &RK_Controller::grabDetectLeft,
 	                       &RK_GrabDetector::connectedJointLeft,
 	                       EBodyPart::ArmLeft,
-	                       EBodyPart::HandLeft};
+	                       EBodyPart::HandLeft,
+	                       &RK_Inputs::mouseLeft_input,
+	                       &RK_Weapons::aimLeftTracker,
+	                       &RK_Weapons::trackerPointLeft,
+	                       &RK_Weapons::leftArmAimTrackRot,
+	                       &RK_Weapons::shotLeft,
+	                       &RK_Weapons::hitObjectLeft,
+	                       "shotRateLeft",
+	                       "WeaponLeftSever"};
 	return hand;
 }
 
@@ -66,7 +58,15 @@ const RK_Weapons::Hand& RK_Weapons::Right()
 	                       &RK_Controller::grabDetectRight,
 	                       &RK_GrabDetector::connectedJointRight,
 	                       EBodyPart::ArmRight,
-	                       EBodyPart::HandRight};
+	                       EBodyPart::HandRight,
+	                       &RK_Inputs::mouseRight_input,
+	                       &RK_Weapons::aimRightTracker,
+	                       &RK_Weapons::trackerPointRight,
+	                       &RK_Weapons::rightArmAimTrackRot,
+	                       &RK_Weapons::shotRight,
+	                       &RK_Weapons::hitObjectRight,
+	                       "shotRateRight",
+	                       "WeaponRightSever"};
 	return hand;
 }
 
@@ -177,6 +177,14 @@ void RK_Weapons::OnUpdate()
 		return;
 	WeaponIndicator();
 	WeaponEquip();
+	// It paces itself and does nothing without a fire button held.
+	WeaponShoot();
+}
+
+void RK_Weapons::OnFixedUpdate()
+{
+	if (IsUp())
+		WeaponAim();
 }
 
 bool RK_Weapons::IsUp() const

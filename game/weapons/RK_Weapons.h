@@ -6,9 +6,11 @@
 #include "eng/Layers.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
+#include "eng/PhysicsWorld.h"
 #include "eng/SceneObject.h"
 #include "eng/Sequence.h"
 
+#include <optional>
 #include <vector>
 
 namespace Rukkus
@@ -22,7 +24,9 @@ class RK_WeaponHolder;
 /// own set in the right hand, picks up the nearest weapon of its list within
 /// reach when a hand's equip key is pressed, holds it through a locked joint,
 /// and drops it on the next press or when the hand is cut off. A marker shows
-/// the weapon the next press would take.
+/// the weapon the next press would take. Holding a hand's aim button turns
+/// its weapon toward what lies under the aiming cross; a gun raises the arm
+/// after it and fires at that point.
 class RK_Weapons : public eng::Component
 {
 public:
@@ -62,14 +66,25 @@ public:
 	/// The hand is aiming a gun; punches and the guard leave that hand alone.
 	bool shootingLeft = false;
 	bool shootingRight = false;
+	/// The world point under the aiming cross when a gun last fired.
+	eng::Vec3 shootDir;
 
 	/// Puts the start-up weapon of the set at the front of the list.
 	void OnCreate() override;
 	/// Takes the shared containers, hands the list its container and puts the
 	/// start-up weapon in the right hand.
 	void OnStart() override;
-	/// The marker, then the equip keys, while the fighter is up.
+	/// The marker, the equip keys, then the guns, while the fighter is up.
 	void OnUpdate() override;
+	/// Aims the hands, while the fighter is up.
+	void OnFixedUpdate() override;
+
+	/// The end of a hand's pause between two shots.
+	void shotRateLeft();
+	void shotRateRight();
+	/// Cuts off what the hand's last shot struck, if it is a body part.
+	void WeaponLeftSever();
+	void WeaponRightSever();
 
 	/// Lets go of the hand's weapon; nothing without a hold joint.
 	void DropWeaponLeft();
@@ -94,6 +109,22 @@ private:
 	void CheckSide(const Hand& hand, bool drop);
 	void DropWeapon(const Hand& hand);
 	RK_WeaponAttributes* HeldWeapon(const Hand& hand) const;
+
+	// --- Aiming and firing (RK_WeaponsShoot.cpp) ------------------------------------
+	void WeaponAim();
+	/// Turns the hand's tracker to the aim point; for a gun, steers the arm
+	/// after it; after a gun, puts the arm back at rest.
+	void AimHand(const Hand& hand);
+	/// Where the trackers look: the last point under the cross, else far ahead.
+	eng::Vec3 AimPoint() const;
+	void WeaponShoot();
+	/// The world point under the aiming cross, if anything lies there.
+	std::optional<eng::RaycastHit> CrossRay() const;
+	/// One shot of the hand when its gun is ready and its button held.
+	void FireHand(const Hand& hand);
+	/// What a shot that struck does: push, health, sever, effects, sounds.
+	void ApplyHit(const Hand& hand, const RK_WeaponAttributes& gun, const eng::RaycastHit& hit);
+	void SeverLastHit(const Hand& hand);
 
 	/// Whether the hand may take weapon now: free, not holding a grab and the
 	/// weapon held by nobody.
@@ -126,6 +157,14 @@ private:
 	/// Rest rotations of the aim trackers.
 	eng::Quat leftArmAimTrackRot;
 	eng::Quat rightArmAimTrackRot;
+	/// The last ray through the cross struck something (shootDir holds where).
+	bool raycastHitObject = false;
+	/// The hand has fired and waits out its gun's fireRate.
+	bool shotLeft = false;
+	bool shotRight = false;
+	/// What each hand's last shot struck.
+	eng::Ref<eng::SceneObject> hitObjectLeft;
+	eng::Ref<eng::SceneObject> hitObjectRight;
 };
 
 } // namespace Rukkus
