@@ -39,6 +39,7 @@ const RK_Weapons::Hand& RK_Weapons::Left()
 	                       &RK_Weapons::aimLeftTracker,
 	                       &RK_Weapons::trackerPointLeft,
 	                       &RK_Weapons::leftArmAimTrackRot,
+	                       &RK_Weapons::leftArmAimFrame,
 	                       &RK_Weapons::shotLeft,
 	                       &RK_Weapons::hitObjectLeft,
 	                       "shotRateLeft",
@@ -63,6 +64,7 @@ const RK_Weapons::Hand& RK_Weapons::Right()
 	                       &RK_Weapons::aimRightTracker,
 	                       &RK_Weapons::trackerPointRight,
 	                       &RK_Weapons::rightArmAimTrackRot,
+	                       &RK_Weapons::rightArmAimFrame,
 	                       &RK_Weapons::shotRight,
 	                       &RK_Weapons::hitObjectRight,
 	                       "shotRateRight",
@@ -143,6 +145,8 @@ void RK_Weapons::WeaponReferences()
 		leftArmAimTrackRot = aimLeftTracker->GetLocalRotation();
 	if (aimRightTracker != nullptr)
 		rightArmAimTrackRot = aimRightTracker->GetLocalRotation();
+	RecordArmFrame(Left());
+	RecordArmFrame(Right());
 	for (const eng::Ref<eng::SceneObject>& entry : weapons)
 		if (RK_WeaponAttributes* weapon = AttributesOf(entry))
 			weapon->weaponContainer = weaponContainer;

@@ -112,6 +112,8 @@ private:
 
 	// --- Aiming and firing (RK_WeaponsShoot.cpp) ------------------------------------
 	void WeaponAim();
+	/// Notes the arm joint's frame as the chest sees it in the built pose.
+	void RecordArmFrame(const Hand& hand);
 	/// Turns the hand's tracker to the aim point; for a gun, steers the arm
 	/// after it; after a gun, puts the arm back at rest.
 	void AimHand(const Hand& hand);
@@ -154,9 +156,14 @@ private:
 	/// The hand's attach is under way: it takes no second weapon meanwhile.
 	bool attachingLeft = false;
 	bool attachingRight = false;
-	/// Rest rotations of the aim trackers.
+	/// Rest rotations of the aim trackers: the arm's target while the aim
+	/// lies straight ahead of the chest.
 	eng::Quat leftArmAimTrackRot;
 	eng::Quat rightArmAimTrackRot;
+	/// Each arm joint's frame in the chest's frame as built, which carries a
+	/// turn of the aim seen from the chest into the joint's target.
+	eng::Quat leftArmAimFrame;
+	eng::Quat rightArmAimFrame;
 	/// The last ray through the cross struck something (shootDir holds where).
 	bool raycastHitObject = false;
 	/// The hand has fired and waits out its gun's fireRate.

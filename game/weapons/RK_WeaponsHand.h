@@ -33,6 +33,7 @@ struct RK_Weapons::Hand
 	eng::Ref<eng::SceneObject> RK_Weapons::*tracker;
 	eng::Ref<eng::SceneObject> RK_Weapons::*trackerPoint;
 	eng::Quat RK_Weapons::*trackerRest;
+	eng::Quat RK_Weapons::*armFrame;
 	bool RK_Weapons::*shot;
 	eng::Ref<eng::SceneObject> RK_Weapons::*hitObject;
 	/// Names of the hand's timed calls: the end of its pause and its sever.

@@ -53,6 +53,18 @@ void RK_Weapons::WeaponAim()
 	AimHand(Right());
 }
 
+void RK_Weapons::RecordArmFrame(const Hand& hand)
+{
+	const RK_Player* player = dependencies != nullptr ? dependencies->player.Get() : nullptr;
+	const eng::ConfigurableJoint* joint = player != nullptr ? player->Joint(hand.arm) : nullptr;
+	const eng::RigidBody* chest = player != nullptr ? player->bodyUpperPhysics.Get() : nullptr;
+	if (joint == nullptr || chest == nullptr)
+		return;
+	const eng::Quat start = eng::Inverse(chest->GetSceneObject().GetRotation()) * joint->GetSceneObject().GetRotation();
+	const eng::Vec3 secondary = joint->secondaryAxis.Normalized();
+	this->*hand.armFrame = start * eng::Quat::LookRotation(eng::Cross(joint->axis, secondary), secondary);
+}
+
 eng::Vec3 RK_Weapons::AimPoint() const
 {
 	if (raycastHitObject)
@@ -92,8 +104,14 @@ void RK_Weapons::AimHand(const Hand& hand)
 		const eng::RigidBody* chest = player->bodyUpperPhysics.Get();
 		if (tracker != nullptr && chest != nullptr)
 		{
-			const eng::Quat aim = chest->GetSceneObject().GetLocalRotation() *
-			                      eng::Inverse(tracker->GetLocalRotation()) * this->*hand.trackerRest;
+			// The tracker's turn away from the chest's own, carried into the
+			// arm joint's frame and put on top of the straight-ahead pose: the
+			// arm turns about the shoulder as the aim turns about the chest,
+			// whichever way the chest leans.
+			const eng::Quat frame = this->*hand.armFrame;
+			const eng::Quat turn =
+			    eng::Inverse(tracker->GetLocalRotation()) * chest->GetSceneObject().GetLocalRotation();
+			const eng::Quat aim = this->*hand.trackerRest * eng::Inverse(frame) * turn * frame;
 			JointPose::EaseStep(player->*RK_Player::Fields(hand.arm).joint, aim, cAimArmRate);
 		}
 		return;
