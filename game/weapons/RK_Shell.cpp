@@ -63,10 +63,12 @@ void RK_Shell::OnUpdate()
 	}
 }
 
-void RK_Shell::OnCollisionEnter(const eng::Collision&)
+void RK_Shell::OnCollisionEnter(const eng::Collision& collision)
 {
 	eng::SoundEmitter* source = shellAudioSource.Get();
-	if (source == nullptr || audioRest)
+	// A casing at rest keeps touching the ground afresh at a few millimetres
+	// a second; only a landing clinks.
+	if (source == nullptr || audioRest || collision.relativeVelocity.Length() < clinkSpeed)
 		return;
 	source->clip = RK_Sound::PickClip(shellSounds);
 	source->Play();

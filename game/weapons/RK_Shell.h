@@ -26,6 +26,8 @@ public:
 	/// Plays the clink; a casing without one is silent.
 	eng::Ref<eng::SoundEmitter> shellAudioSource;
 	std::vector<eng::AudioClipRef> shellSounds;
+	/// Contact speed (m/s) from which a touch clinks, default 0.3.
+	float clinkSpeed = 0.3f;
 
 	/// Throws the casing out and starts its lying time.
 	void OnStart() override;

@@ -82,7 +82,8 @@ void RegisterWeaponComponents(eng::ComponentRegistry& registry)
 	    .Field("fadeSpeed", &RK_Shell::fadeSpeed)
 	    .Field("shellPhysics", &RK_Shell::shellPhysics)
 	    .Field("shellAudioSource", &RK_Shell::shellAudioSource)
-	    .Field("shellSounds", &RK_Shell::shellSounds);
+	    .Field("shellSounds", &RK_Shell::shellSounds)
+	    .Field("clinkSpeed", &RK_Shell::clinkSpeed);
 
 	registry.Register<Weapon_Indicator>("Weapon_Indicator").Field("cameraToFace", &Weapon_Indicator::cameraToFace);
 }
