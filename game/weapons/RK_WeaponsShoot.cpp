@@ -107,10 +107,16 @@ void RK_Weapons::AimHand(const Hand& hand)
 			// The tracker's turn away from the chest's own, carried into the
 			// arm joint's frame and put on top of the straight-ahead pose: the
 			// arm turns about the shoulder as the aim turns about the chest,
-			// whichever way the chest leans.
+			// whichever way the chest leans. A muzzle set at an angle in the
+			// fist (a rifle carried muzzle up) is allowed for, so that the
+			// barrel, not the fist, points at the aim.
 			const eng::Quat frame = this->*hand.armFrame;
+			const eng::SceneObject* barrel = weapon->shootPoint.Get();
+			const eng::Quat muzzle = barrel != nullptr
+			                             ? eng::Inverse(weapon->GetSceneObject().GetRotation()) * barrel->GetRotation()
+			                             : eng::Quat::Identity();
 			const eng::Quat turn =
-			    eng::Inverse(tracker->GetLocalRotation()) * chest->GetSceneObject().GetLocalRotation();
+			    muzzle * eng::Inverse(tracker->GetLocalRotation()) * chest->GetSceneObject().GetLocalRotation();
 			const eng::Quat aim = this->*hand.trackerRest * eng::Inverse(frame) * turn * frame;
 			JointPose::EaseStep(player->*RK_Player::Fields(hand.arm).joint, aim, cAimArmRate);
 		}

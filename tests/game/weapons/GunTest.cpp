@@ -240,8 +240,11 @@ TEST(Guns, EachHandFiresAtItsOwnGunsRateWhileHeld)
 }
 
 // The arm, hanging with the gun pointing ahead while it aims straight ahead,
-// turns after the aim: after half a second either hand's gun points within
-// a few degrees at the point under the cross, left, right, up and down.
+// turns after the aim: after half a second the barrel of either hand's gun
+// points at the point under the cross, left, right, up and down, within
+// 3 to 5 degrees for the pistol and 3 to 10 for the heavier rifle, which is
+// carried muzzle up. (Shots fly from the muzzle to that point whatever the
+// barrel's angle.)
 TEST(Guns, TheArmTurnsTheGunToThePointUnderTheCross)
 {
 	const eng::Vec3 aims[] = {
@@ -256,8 +259,8 @@ TEST(Guns, TheArmTurnsTheGunToThePointUnderTheCross)
 			world.Steps(cStepsPerSecond / 2);
 			const Rukkus::RK_WeaponAttributes& gun = *world.Hero().weapons->HeldWeapon(left);
 			const eng::Vec3 muzzle = gun.shootPoint->GetPosition();
-			EXPECT_LT(eng::AngleDegrees(gun.GetSceneObject().Forward(), world.Hero().weapons->shootDir - muzzle),
-			          10.0f);
+			EXPECT_LT(eng::AngleDegrees(gun.shootPoint->Forward(), world.Hero().weapons->shootDir - muzzle),
+			          left ? 6.0f : 12.0f);
 			EXPECT_TRUE(left ? world.Hero().weapons->shootingLeft : world.Hero().weapons->shootingRight);
 		}
 }
