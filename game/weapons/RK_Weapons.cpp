@@ -281,8 +281,8 @@ void RK_Weapons::PreparePickup(RK_WeaponAttributes& weapon, bool showCross)
 	Remove(weapons, object);
 	if (const RK_Controller* controller = dependencies->controller.Get(); enableWeaponHeadTrack && controller)
 		Remove(*controller->headTrackContainer, object);
-	if (showCross && weapon.isGun && crossHair != nullptr)
-		crossHair->SetActive(true);
+	if (showCross && weapon.isGun)
+		ShowCross(true);
 }
 
 void RK_Weapons::StartAttach(const Hand& hand, RK_WeaponAttributes& weapon)
@@ -384,8 +384,8 @@ void RK_Weapons::DropWeapon(const Hand& hand)
 		if (!weapon->pierced)
 			object.SetParent(weaponContainer.Get(), true);
 		const RK_WeaponAttributes* other = HeldWeapon(&hand == &Left() ? Right() : Left());
-		if (weapon->isGun && !(other != nullptr && other->isGun) && crossHair != nullptr)
-			crossHair->SetActive(false);
+		if (weapon->isGun && !(other != nullptr && other->isGun))
+			ShowCross(false);
 		weapon->weaponAssigned = false;
 	}
 	this->*hand.assigned = false;
@@ -395,6 +395,12 @@ void RK_Weapons::DropWeapon(const Hand& hand)
 	if (RK_WeaponHolder* holder = (this->*hand.holder).Get())
 		holder->SetBareHand();
 	PlaySound(false);
+}
+
+void RK_Weapons::ShowCross(bool shown)
+{
+	if (crossHair != nullptr)
+		crossHair->SetActive(shown);
 }
 
 void RK_Weapons::PlaySound(bool equip) const

@@ -51,7 +51,8 @@ public:
 	// aiming ray passes through.
 	eng::TemplateRef muzzleFlash;
 	eng::Ref<eng::SceneObject> aimLeftTracker, aimRightTracker, trackerPointLeft, trackerPointRight;
-	/// Shown while a gun is in hand; the start-up weapon leaves it alone.
+	/// Shown while a gun picked up is in hand; a gun the fighter starts with
+	/// shows it once it is first aimed.
 	eng::Ref<eng::SceneObject> crossHair;
 	eng::LayerMask playerLayer;
 
@@ -142,6 +143,9 @@ private:
 	/// Index of the start-up weapon in the set: the profile's for the player,
 	/// one at random for an AI fighter.
 	size_t StartingIndex() const;
+	/// The one switch of the aiming cross: on for a gun picked up or aimed,
+	/// off when the last gun is let go.
+	void ShowCross(bool shown);
 	void PlaySound(bool equip) const;
 	bool IsUp() const;
 

@@ -96,6 +96,9 @@ void RK_Weapons::AimHand(const Hand& hand)
 		const RK_WeaponAttributes* weapon = HeldWeapon(hand);
 		if (weapon == nullptr || !weapon->isGun)
 			return;
+		// A gun the fighter started with has left the cross hidden until now.
+		if (!(this->*hand.shooting) && crossHair != nullptr && !crossHair->IsActiveSelf())
+			ShowCross(true);
 		this->*hand.shooting = true;
 		JointPose::ApplyDrive(player->bodyLowerJoint, player->bodyPoseJointDrive);
 		JointPose::ApplyDrive(player->bodyUpperJoint, player->bodyPoseJointDrive);

@@ -1,6 +1,7 @@
 #include "weapons/RegisterWeaponComponents.h"
 
 #include "body/RK_Dependencies.h"
+#include "weapons/AimCrossSteer.h"
 #include "weapons/RK_Shell.h"
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_WeaponHolder.h"
@@ -84,6 +85,10 @@ void RegisterWeaponComponents(eng::ComponentRegistry& registry)
 	    .Field("shellAudioSource", &RK_Shell::shellAudioSource)
 	    .Field("shellSounds", &RK_Shell::shellSounds)
 	    .Field("clinkSpeed", &RK_Shell::clinkSpeed);
+
+	registry.Register<AimCrossSteer>("AimCrossSteer")
+	    .Field("dependencies", &AimCrossSteer::dependencies)
+	    .Field("sensitivity", &AimCrossSteer::sensitivity);
 
 	registry.Register<Weapon_Indicator>("Weapon_Indicator").Field("cameraToFace", &Weapon_Indicator::cameraToFace);
 }

@@ -18,6 +18,8 @@
 #include "eng/ConfigurableJoint.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
+#include "eng/Screen.h"
+#include "eng/UiSystem.h"
 #include "game/body/FighterWorld.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +63,8 @@ std::string GunArena(const std::string& holder, const std::string& extra, const 
 		              {"name": "DeathScreen", "active": false}, {"name": "Weapons"}]},
 		{"name": "Camera", "position": [0, 1.6, -2], "components": [{"type": "Camera", "fieldOfView": 60}]},
 		{"name": "HUD", "components": [{"type": "UiCanvas"}],
-		 "children": [{"name": "Cross", "active": false, "components": [{"type": "AimCross", "size": [40, 40]}]}]},
+		 "children": [{"name": "Cross", "active": false, "components": [{"type": "AimCross", "size": [40, 40]},
+		                                                                  {"type": "AimCrossSteer", "dependencies": "Hero"}]}]},
 		{"template": "fighters/Fighter.json", "name": "Dummy", "position": [0, 0, 3], "rotation": [0, 180, 0],
 		 "overrides": {"": {"RK_Inputs": {"enabled": false}, "RK_Weapons": {"weaponsHolder": )") +
 	       dummyHolder + "}}}},\n" + hero + extra + "]}";
@@ -428,6 +431,48 @@ TEST(Guns, TheAimButtonReachesAimsOrSteersTheGunArm)
 		     {EBodyPart::BodyLower, EBodyPart::BodyUpper, EBodyPart::ArmRight, EBodyPart::HandRight})
 			EXPECT_EQ(body.Joint(part)->slerpDrive, body.Drive(part)) << static_cast<int>(part);
 	}
+}
+
+} // namespace
+
+namespace
+{
+
+// While a gun is aimed the pointer moves the cross: walked over from the
+// wall onto the dummy ahead, a few pixels a frame as a hand on the mouse
+// would, it brings the shots onto the dummy. It stops at the screen's edge
+// and stays still while nothing is aimed.
+TEST(Guns, ThePointerWalksTheCrossOntoWhatTheGunShoots)
+{
+	GunWorld world(R"(["Hero/Weapons_Holder/Pistol"])", cWall);
+	world.Look({0, 1.6f, -1.5f}, {3, 1.5f, 7.75f});
+	const eng::Camera& camera = *world.Camera().GetComponent<eng::Camera>();
+	eng::UiElement& cross = *world.Fixture().Find("HUD/Cross")->GetComponent<eng::UiElement>();
+	const eng::Vec2 screen = eng::Screen::GetSize();
+	Rukkus::RK_Inputs& inputs = *world.Hero().inputs;
+	auto crossAt = [&] { return eng::UiSystem::Locate(cross, screen).Center(); };
+
+	inputs.mouse_Inputs = {300, 0};
+	world.Steps(5);
+	EXPECT_LT((crossAt() - screen * 0.5f).Length(), 1e-3f) << "nothing aimed: the pointer leaves it";
+
+	world.Hold(false, true);
+	int frames = 0;
+	for (; frames < 2 * cStepsPerSecond && world.Health("Dummy") == 100.0f; ++frames)
+	{
+		const eng::Vec3 chest =
+		    camera.WorldToScreenPoint(world.Dummy().player->bodyUpperPhysics->GetPosition(), screen);
+		const eng::Vec2 gap = eng::Vec2{chest.x, chest.y} - crossAt();
+		inputs.mouse_Inputs = gap.Length() > 12.0f ? gap.Normalized() * 12.0f : gap;
+		world.Steps(1);
+	}
+	EXPECT_GT(frames, 5) << "it started well off the dummy";
+	EXPECT_LT(world.Health("Dummy"), 100.0f) << "hit after " << frames << " frames";
+
+	inputs.mouse_Inputs = {-5000, 9000};
+	world.Steps(1);
+	EXPECT_NEAR(crossAt().x, 0.0f, 1e-3f);
+	EXPECT_NEAR(crossAt().y, screen.y, 1e-3f);
 }
 
 } // namespace

@@ -59,7 +59,8 @@ private:
 
 // Every pistol shot at the dummy's chest lowers its health by the trunk's 30
 // (by another region's damage once the hits have shoved it about) until it
-// dies; the cross stays hidden, as a weapon the fighter starts with leaves it.
+// dies. The cross, left hidden by the pistol the fighter starts with, shows
+// as it aims.
 TEST(SandboxGuns, HeldFireWithThePistolShootsTheDummyAheadDead)
 {
 	ArmedSandbox sandbox(cPistol);
@@ -85,6 +86,7 @@ TEST(SandboxGuns, HeldFireWithThePistolShootsTheDummyAheadDead)
 	EXPECT_LE(health, 0.0f);
 	EXPECT_FALSE(sandbox.Dummy().state->isAlive);
 	EXPECT_GE(drops.size(), 2u);
+	EXPECT_TRUE(sandbox.world.Fixture().Find("HUD/AimCross")->IsActiveSelf());
 }
 
 // With the cross moved up onto the dummy's head, the first shot kills it at
