@@ -43,7 +43,9 @@ const RK_Weapons::Hand& RK_Weapons::Left()
 	                       &RK_Weapons::shotLeft,
 	                       &RK_Weapons::hitObjectLeft,
 	                       "shotRateLeft",
-	                       "WeaponLeftSever"};
+	                       &RK_Weapons::shotRateLeft,
+	                       "WeaponLeftSever",
+	                       &RK_Weapons::WeaponLeftSever};
 	return hand;
 }
 
@@ -68,7 +70,9 @@ const RK_Weapons::Hand& RK_Weapons::Right()
 	                       &RK_Weapons::shotRight,
 	                       &RK_Weapons::hitObjectRight,
 	                       "shotRateRight",
-	                       "WeaponRightSever"};
+	                       &RK_Weapons::shotRateRight,
+	                       "WeaponRightSever",
+	                       &RK_Weapons::WeaponRightSever};
 	return hand;
 }
 

@@ -36,9 +36,11 @@ struct RK_Weapons::Hand
 	eng::Quat RK_Weapons::*armFrame;
 	bool RK_Weapons::*shot;
 	eng::Ref<eng::SceneObject> RK_Weapons::*hitObject;
-	/// Names of the hand's timed calls: the end of its pause and its sever.
+	/// The hand's timed calls, by name: the end of its pause and its sever.
 	std::string_view shotRateCall;
+	void (RK_Weapons::*shotRate)();
 	std::string_view severCall;
+	void (RK_Weapons::*sever)();
 };
 
 } // namespace Rukkus

@@ -178,8 +178,7 @@ void RK_Weapons::FireHand(const Hand& hand)
 	if (gun == nullptr || !gun->isGun || !(dependencies->inputs.Get()->*hand.aimButton) || this->*hand.shot)
 		return;
 	this->*hand.shot = true;
-	const bool left = &hand == &Left();
-	Invoke(hand.shotRateCall, gun->fireRate, [this, left] { left ? shotRateLeft() : shotRateRight(); });
+	Invoke(hand.shotRateCall, gun->fireRate, [this, &hand] { (this->*hand.shotRate)(); });
 
 	const eng::SceneObject* muzzle = gun->shootPoint.Get();
 	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
@@ -202,7 +201,8 @@ void RK_Weapons::ApplyHit(const Hand& hand, const RK_WeaponAttributes& gun, cons
 	Spawn(scene, muzzleFlash, muzzle.GetPosition(), eng::Quat::Identity(), particleContainer);
 	if (const eng::SceneObject* ejector = gun.shellPoint.Get())
 		Spawn(scene, gun.shell, ejector->GetPosition(), ejector->GetRotation(), shellContainer);
-	if (eng::RigidBody* palm = dependencies->player->Physics(hand.hand))
+	const RK_Player* body = dependencies->player.Get();
+	if (eng::RigidBody* palm = body != nullptr ? body->Physics(hand.hand) : nullptr)
 	{
 		const eng::SceneObject& part = palm->GetSceneObject();
 		palm->AddForce(part.Up() * gun.recoilForce - part.Forward(), eng::EForceMode::Impulse);
@@ -223,10 +223,7 @@ void RK_Weapons::ApplyHit(const Hand& hand, const RK_WeaponAttributes& gun, cons
 		if (region == EBodyRegion::Head && targetState != nullptr && targetState->isAlive)
 			Spawn(scene, gun.headShotParticle, hit.point, eng::Quat::Identity(), effects);
 		if (gun.burst && struck.GetComponent<RK_ImpactDetect>() != nullptr)
-		{
-			const bool left = &hand == &Left();
-			Invoke(hand.severCall, cBurstSeverSeconds, [this, left] { left ? WeaponLeftSever() : WeaponRightSever(); });
-		}
+			Invoke(hand.severCall, cBurstSeverSeconds, [this, &hand] { (this->*hand.sever)(); });
 	}
 	Spawn(scene, onFighter ? gun.hitPlayerParticle : gun.hitObjectParticle, hit.point, eng::Quat::Identity(), effects);
 
