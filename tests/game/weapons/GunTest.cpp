@@ -330,7 +330,9 @@ TEST(Guns, AShotOffTheBodyPartsTakesNoHealthAndShowsWhatItStruck)
 		          1);
 		EXPECT_FLOAT_EQ(world.Health("Dummy"), 100.0f);
 		if (const eng::RigidBody* body = target->GetComponent<eng::RigidBody>())
+		{
 			EXPECT_GT(body->GetVelocity().Length(), 0.5f) << "pushed by the shot";
+		}
 	}
 }
 
@@ -426,7 +428,9 @@ TEST(Guns, TheAimButtonReachesAimsOrSteersTheGunArm)
 		EXPECT_FALSE(hero.weapons->shootingRight);
 		Rukkus::RK_Player& body = *hero.player;
 		if (c.aimsTheArm)
+		{
 			EXPECT_LT(eng::AngleDegrees(body.armRightJoint->targetRotation, hero.procedural->armRightTarget), 1.0f);
+		}
 		for (const EBodyPart part :
 		     {EBodyPart::BodyLower, EBodyPart::BodyUpper, EBodyPart::ArmRight, EBodyPart::HandRight})
 			EXPECT_EQ(body.Joint(part)->slerpDrive, body.Drive(part)) << static_cast<int>(part);

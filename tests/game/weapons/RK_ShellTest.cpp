@@ -42,9 +42,13 @@ TEST(RK_Shell, ItClinksAtMostOnceASecondAndShrinksAwayAfterLying)
 		clinks += emitter.IsPlaying() && !playing ? 1 : 0;
 		playing = emitter.IsPlaying();
 		if (frame == cStepsPerSecond)
+		{
 			EXPECT_EQ(clinks, 1) << "the first landing, bounces and all";
+		}
 		if (frame == 2 * cStepsPerSecond - 1)
+		{
 			EXPECT_EQ(clinks, 1) << "lying still for a second";
+		}
 	}
 	EXPECT_GT(liftedTo, 0.0f);
 	EXPECT_EQ(clinks, 2);
