@@ -24,6 +24,11 @@ int FighterLayer(const eng::SceneObject& fighterTop)
 	return eng::Layers::NameToLayer(name).value_or(fighterTop.layer);
 }
 
+bool IsFighterLayer(int layer)
+{
+	return layer == eng::Layers::NameToLayer("Rukkus") || layer == eng::Layers::NameToLayer("Rukkus (Other)");
+}
+
 void PutOnFighterLayer(eng::SceneObject& fighterTop, eng::SceneObject& physicsTree)
 {
 	const int layer = FighterLayer(fighterTop);

@@ -16,6 +16,9 @@ namespace Rukkus
 /// bump into one another whatever their layers.
 int FighterLayer(const eng::SceneObject& fighterTop);
 
+/// Whether a layer is one of the two that fighters' bodies are on.
+bool IsFighterLayer(int layer);
+
 /// Puts the fighter's top object and its whole physics tree on its layer.
 void PutOnFighterLayer(eng::SceneObject& fighterTop, eng::SceneObject& physicsTree);
 

@@ -1,11 +1,19 @@
 #include "motion/Shooting.h"
 
+#include "body/RK_Dependencies.h"
+#include "weapons/RK_Weapons.h"
+
 namespace Rukkus
 {
 
-// Fighters carry no guns yet, so no hand is ever shooting.
-bool ShootingLeft(const RK_Dependencies&) { return false; }
+bool ShootingLeft(const RK_Dependencies& dependencies)
+{
+	return dependencies.weapons != nullptr && dependencies.weapons->shootingLeft;
+}
 
-bool ShootingRight(const RK_Dependencies&) { return false; }
+bool ShootingRight(const RK_Dependencies& dependencies)
+{
+	return dependencies.weapons != nullptr && dependencies.weapons->shootingRight;
+}
 
 } // namespace Rukkus

@@ -1,5 +1,6 @@
 #include "weapons/RK_WeaponAttributes.h"
 
+#include "body/FighterLayer.h"
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "damage/RK_Health.h"
@@ -11,7 +12,6 @@
 #include "eng/Layers.h"
 #include "eng/Scene.h"
 
-#include <array>
 #include <functional>
 
 namespace Rukkus
@@ -29,7 +29,21 @@ bool IsLayer(int layer, const char* name)
 	return named.has_value() && *named == layer;
 }
 
-bool IsFighterLayer(int layer) { return IsLayer(layer, "Rukkus") || IsLayer(layer, "Rukkus (Other)"); }
+float ByRegion(EBodyRegion region, float head, float trunk, float limb)
+{
+	switch (region)
+	{
+	case EBodyRegion::Head:
+		return head;
+	case EBodyRegion::Trunk:
+		return trunk;
+	case EBodyRegion::Limb:
+		return limb;
+	case EBodyRegion::None:
+		break;
+	}
+	return 0.0f;
+}
 
 /// Runs visit on the object and every object below it.
 void ForTree(eng::SceneObject& object, const std::function<void(eng::SceneObject&)>& visit)
@@ -74,27 +88,12 @@ void RK_WeaponAttributes::Hit(const eng::Collision& collision) const
 
 float RK_WeaponAttributes::RegionDamage(const RK_Dependencies& fighter, const eng::SceneObject& struck) const
 {
-	const RK_Player* player = fighter.player.Get();
-	if (player == nullptr)
-		return 0.0f;
-	using B = EBodyPart;
-	static constexpr std::array<B, 3> cTrunk{B::Root, B::BodyLower, B::BodyUpper};
-	static constexpr std::array<B, 8> cLimbs{B::ArmLeft, B::ArmRight, B::HandLeft, B::HandRight,
-	                                         B::LegLeft, B::LegRight, B::FootLeft, B::FootRight};
-	auto is = [&](B part)
-	{
-		const eng::RigidBody* body = player->Physics(part);
-		return body != nullptr && &body->GetSceneObject() == &struck;
-	};
-	if (is(B::Head))
-		return headHitDamage;
-	for (const B part : cTrunk)
-		if (is(part))
-			return bodyHitDamage;
-	for (const B part : cLimbs)
-		if (is(part))
-			return limbHitDamage;
-	return 0.0f;
+	return ByRegion(RegionOf(fighter, struck), headHitDamage, bodyHitDamage, limbHitDamage);
+}
+
+float RK_WeaponAttributes::ShotDamage(EBodyRegion region) const
+{
+	return ByRegion(region, headShotDamage, bodyShotDamage, limbShotDamage);
 }
 
 void RK_WeaponAttributes::Pierce(const eng::Collision& collision)

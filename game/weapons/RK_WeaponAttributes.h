@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weapons/BodyRegion.h"
+
 #include "eng/AudioClip.h"
 #include "eng/Collider.h"
 #include "eng/Collision.h"
@@ -112,6 +114,8 @@ public:
 	/// Arms the pierce joint: from now on a pull above breakForceRequired
 	/// tears the weapon out.
 	void SetBreakForce();
+	/// The health a shot of this gun takes in that region; 0 off the parts.
+	float ShotDamage(EBodyRegion region) const;
 	/// The pierce joint, while the weapon is stuck (or one left over).
 	eng::FixedJoint* PierceJoint() const;
 

@@ -12,6 +12,7 @@
 #include "profile/CharacterStatsManager.h"
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_WeaponHolder.h"
+#include "weapons/RK_WeaponsHand.h"
 
 #include "eng/Engine.h"
 #include "eng/FixedJoint.h"
@@ -20,23 +21,6 @@
 
 namespace Rukkus
 {
-
-/// The fields of one hand, so that every hand operation is written once and
-/// called for both.
-struct RK_Weapons::Hand
-{
-	eng::Ref<RK_WeaponHolder> RK_Weapons::*holder;
-	bool RK_Weapons::*assigned;
-	bool RK_Weapons::*shooting;
-	bool RK_Weapons::*severed;
-	bool RK_Weapons::*attaching;
-	eng::Ref<eng::ConfigurableJoint> RK_Weapons::*joint;
-	bool RK_Inputs::*equipKey;
-	eng::Ref<RK_GrabDetector> RK_Controller::*grabDetector;
-	eng::Ref<eng::ConfigurableJoint> RK_GrabDetector::*grabJoint;
-	EBodyPart arm;
-	EBodyPart hand;
-};
 
 const RK_Weapons::Hand& RK_Weapons::Left()
 {
@@ -50,7 +34,18 @@ const RK_Weapons::Hand& RK_Weapons::Left()
 	                       &RK_Controller::grabDetectLeft,
 	                       &RK_GrabDetector::connectedJointLeft,
 	                       EBodyPart::ArmLeft,
-	                       EBodyPart::HandLeft};
+	                       EBodyPart::HandLeft,
+	                       &RK_Inputs::mouseLeft_input,
+	                       &RK_Weapons::aimLeftTracker,
+	                       &RK_Weapons::trackerPointLeft,
+	                       &RK_Weapons::leftArmAimTrackRot,
+	                       &RK_Weapons::leftArmAimFrame,
+	                       &RK_Weapons::shotLeft,
+	                       &RK_Weapons::hitObjectLeft,
+	                       "shotRateLeft",
+	                       &RK_Weapons::shotRateLeft,
+	                       "WeaponLeftSever",
+	                       &RK_Weapons::WeaponLeftSever};
 	return hand;
 }
 
@@ -66,7 +61,18 @@ const RK_Weapons::Hand& RK_Weapons::Right()
 	                       &RK_Controller::grabDetectRight,
 	                       &RK_GrabDetector::connectedJointRight,
 	                       EBodyPart::ArmRight,
-	                       EBodyPart::HandRight};
+	                       EBodyPart::HandRight,
+	                       &RK_Inputs::mouseRight_input,
+	                       &RK_Weapons::aimRightTracker,
+	                       &RK_Weapons::trackerPointRight,
+	                       &RK_Weapons::rightArmAimTrackRot,
+	                       &RK_Weapons::rightArmAimFrame,
+	                       &RK_Weapons::shotRight,
+	                       &RK_Weapons::hitObjectRight,
+	                       "shotRateRight",
+	                       &RK_Weapons::shotRateRight,
+	                       "WeaponRightSever",
+	                       &RK_Weapons::WeaponRightSever};
 	return hand;
 }
 
@@ -143,6 +149,8 @@ void RK_Weapons::WeaponReferences()
 		leftArmAimTrackRot = aimLeftTracker->GetLocalRotation();
 	if (aimRightTracker != nullptr)
 		rightArmAimTrackRot = aimRightTracker->GetLocalRotation();
+	RecordArmFrame(Left());
+	RecordArmFrame(Right());
 	for (const eng::Ref<eng::SceneObject>& entry : weapons)
 		if (RK_WeaponAttributes* weapon = AttributesOf(entry))
 			weapon->weaponContainer = weaponContainer;
@@ -177,6 +185,14 @@ void RK_Weapons::OnUpdate()
 		return;
 	WeaponIndicator();
 	WeaponEquip();
+	// It paces itself and does nothing without a fire button held.
+	WeaponShoot();
+}
+
+void RK_Weapons::OnFixedUpdate()
+{
+	if (IsUp())
+		WeaponAim();
 }
 
 bool RK_Weapons::IsUp() const
@@ -269,8 +285,8 @@ void RK_Weapons::PreparePickup(RK_WeaponAttributes& weapon, bool showCross)
 	Remove(weapons, object);
 	if (const RK_Controller* controller = dependencies->controller.Get(); enableWeaponHeadTrack && controller)
 		Remove(*controller->headTrackContainer, object);
-	if (showCross && weapon.isGun && crossHair != nullptr)
-		crossHair->SetActive(true);
+	if (showCross && weapon.isGun)
+		ShowCross(true);
 }
 
 void RK_Weapons::StartAttach(const Hand& hand, RK_WeaponAttributes& weapon)
@@ -372,8 +388,8 @@ void RK_Weapons::DropWeapon(const Hand& hand)
 		if (!weapon->pierced)
 			object.SetParent(weaponContainer.Get(), true);
 		const RK_WeaponAttributes* other = HeldWeapon(&hand == &Left() ? Right() : Left());
-		if (weapon->isGun && !(other != nullptr && other->isGun) && crossHair != nullptr)
-			crossHair->SetActive(false);
+		if (weapon->isGun && !(other != nullptr && other->isGun))
+			ShowCross(false);
 		weapon->weaponAssigned = false;
 	}
 	this->*hand.assigned = false;
@@ -383,6 +399,12 @@ void RK_Weapons::DropWeapon(const Hand& hand)
 	if (RK_WeaponHolder* holder = (this->*hand.holder).Get())
 		holder->SetBareHand();
 	PlaySound(false);
+}
+
+void RK_Weapons::ShowCross(bool shown)
+{
+	if (crossHair != nullptr)
+		crossHair->SetActive(shown);
 }
 
 void RK_Weapons::PlaySound(bool equip) const

@@ -6,9 +6,11 @@
 #include "eng/Layers.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
+#include "eng/PhysicsWorld.h"
 #include "eng/SceneObject.h"
 #include "eng/Sequence.h"
 
+#include <optional>
 #include <vector>
 
 namespace Rukkus
@@ -22,7 +24,9 @@ class RK_WeaponHolder;
 /// own set in the right hand, picks up the nearest weapon of its list within
 /// reach when a hand's equip key is pressed, holds it through a locked joint,
 /// and drops it on the next press or when the hand is cut off. A marker shows
-/// the weapon the next press would take.
+/// the weapon the next press would take. Holding a hand's aim button turns
+/// its weapon toward what lies under the aiming cross; a gun raises the arm
+/// after it and fires at that point.
 class RK_Weapons : public eng::Component
 {
 public:
@@ -47,7 +51,8 @@ public:
 	// aiming ray passes through.
 	eng::TemplateRef muzzleFlash;
 	eng::Ref<eng::SceneObject> aimLeftTracker, aimRightTracker, trackerPointLeft, trackerPointRight;
-	/// Shown while a gun is in hand; the start-up weapon leaves it alone.
+	/// Shown while a gun picked up is in hand; a gun the fighter starts with
+	/// shows it once it is first aimed.
 	eng::Ref<eng::SceneObject> crossHair;
 	eng::LayerMask playerLayer;
 
@@ -62,14 +67,25 @@ public:
 	/// The hand is aiming a gun; punches and the guard leave that hand alone.
 	bool shootingLeft = false;
 	bool shootingRight = false;
+	/// The world point under the aiming cross when a gun last fired.
+	eng::Vec3 shootDir;
 
 	/// Puts the start-up weapon of the set at the front of the list.
 	void OnCreate() override;
 	/// Takes the shared containers, hands the list its container and puts the
 	/// start-up weapon in the right hand.
 	void OnStart() override;
-	/// The marker, then the equip keys, while the fighter is up.
+	/// The marker, the equip keys, then the guns, while the fighter is up.
 	void OnUpdate() override;
+	/// Aims the hands, while the fighter is up.
+	void OnFixedUpdate() override;
+
+	/// The end of a hand's pause between two shots.
+	void shotRateLeft();
+	void shotRateRight();
+	/// Cuts off what the hand's last shot struck, if it is a body part.
+	void WeaponLeftSever();
+	void WeaponRightSever();
 
 	/// Lets go of the hand's weapon; nothing without a hold joint.
 	void DropWeaponLeft();
@@ -95,6 +111,24 @@ private:
 	void DropWeapon(const Hand& hand);
 	RK_WeaponAttributes* HeldWeapon(const Hand& hand) const;
 
+	// --- Aiming and firing (RK_WeaponsShoot.cpp) ------------------------------------
+	void WeaponAim();
+	/// Notes the arm joint's frame as the chest sees it in the built pose.
+	void RecordArmFrame(const Hand& hand);
+	/// Turns the hand's tracker to the aim point; for a gun, steers the arm
+	/// after it; after a gun, puts the arm back at rest.
+	void AimHand(const Hand& hand);
+	/// Where the trackers look: the last point under the cross, else far ahead.
+	eng::Vec3 AimPoint() const;
+	void WeaponShoot();
+	/// The world point under the aiming cross, if anything lies there.
+	std::optional<eng::RaycastHit> CrossRay() const;
+	/// One shot of the hand when its gun is ready and its button held.
+	void FireHand(const Hand& hand);
+	/// What a shot that struck does: push, health, sever, effects, sounds.
+	void ApplyHit(const Hand& hand, const RK_WeaponAttributes& gun, const eng::RaycastHit& hit);
+	void SeverLastHit(const Hand& hand);
+
 	/// Whether the hand may take weapon now: free, not holding a grab and the
 	/// weapon held by nobody.
 	bool CanTake(const Hand& hand, const RK_WeaponAttributes& weapon) const;
@@ -109,6 +143,9 @@ private:
 	/// Index of the start-up weapon in the set: the profile's for the player,
 	/// one at random for an AI fighter.
 	size_t StartingIndex() const;
+	/// The one switch of the aiming cross: on for a gun picked up or aimed,
+	/// off when the last gun is let go.
+	void ShowCross(bool shown);
 	void PlaySound(bool equip) const;
 	bool IsUp() const;
 
@@ -123,9 +160,22 @@ private:
 	/// The hand's attach is under way: it takes no second weapon meanwhile.
 	bool attachingLeft = false;
 	bool attachingRight = false;
-	/// Rest rotations of the aim trackers.
+	/// Rest rotations of the aim trackers: the arm's target while the aim
+	/// lies straight ahead of the chest.
 	eng::Quat leftArmAimTrackRot;
 	eng::Quat rightArmAimTrackRot;
+	/// Each arm joint's frame in the chest's frame as built, which carries a
+	/// turn of the aim seen from the chest into the joint's target.
+	eng::Quat leftArmAimFrame;
+	eng::Quat rightArmAimFrame;
+	/// The last ray through the cross struck something (shootDir holds where).
+	bool raycastHitObject = false;
+	/// The hand has fired and waits out its gun's fireRate.
+	bool shotLeft = false;
+	bool shotRight = false;
+	/// What each hand's last shot struck.
+	eng::Ref<eng::SceneObject> hitObjectLeft;
+	eng::Ref<eng::SceneObject> hitObjectRight;
 };
 
 } // namespace Rukkus

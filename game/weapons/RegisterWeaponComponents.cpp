@@ -1,6 +1,8 @@
 #include "weapons/RegisterWeaponComponents.h"
 
 #include "body/RK_Dependencies.h"
+#include "weapons/AimCrossSteer.h"
+#include "weapons/RK_Shell.h"
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_WeaponHolder.h"
 #include "weapons/RK_Weapons.h"
@@ -75,6 +77,18 @@ void RegisterWeaponComponents(eng::ComponentRegistry& registry)
 	    .Field("bulletHitObjectSound", &A::bulletHitObjectSound)
 	    .Field("weaponOnNonAtk", &A::weaponOnNonAtk)
 	    .Field("weaponContainer", &A::weaponContainer);
+
+	registry.Register<RK_Shell>("RK_Shell")
+	    .Field("shellDuration", &RK_Shell::shellDuration)
+	    .Field("fadeSpeed", &RK_Shell::fadeSpeed)
+	    .Field("shellPhysics", &RK_Shell::shellPhysics)
+	    .Field("shellAudioSource", &RK_Shell::shellAudioSource)
+	    .Field("shellSounds", &RK_Shell::shellSounds)
+	    .Field("clinkSpeed", &RK_Shell::clinkSpeed);
+
+	registry.Register<AimCrossSteer>("AimCrossSteer")
+	    .Field("dependencies", &AimCrossSteer::dependencies)
+	    .Field("sensitivity", &AimCrossSteer::sensitivity);
 
 	registry.Register<Weapon_Indicator>("Weapon_Indicator").Field("cameraToFace", &Weapon_Indicator::cameraToFace);
 }

@@ -7,6 +7,13 @@
 namespace eng
 {
 
+/// A half-line in the world: from origin along a unit direction.
+struct Ray
+{
+	Vec3 origin;
+	Vec3 direction;
+};
+
 /// A view of the scene from its object's pose, looking along the object's
 /// forward (+z) axis with its up (+y) up.
 ///
@@ -33,6 +40,10 @@ public:
 	/// Pixels of a world point on a screen of that size, origin bottom left,
 	/// y up; z is the forward distance (negative behind the camera).
 	Vec3 WorldToScreenPoint(Vec3 world, Vec2 screenSize) const;
+	/// The ray from the view position through a pixel of a screen of that
+	/// size (origin bottom left, y up): every world point on it shows at that
+	/// pixel. The inverse of WorldToScreenPoint.
+	Ray ScreenPointToRay(Vec2 screen, Vec2 screenSize) const;
 };
 
 } // namespace eng

@@ -134,4 +134,19 @@ public:
 	std::optional<float> GetShownValue() const override { return fillAmount; }
 };
 
+/// An aiming cross: four arms around an open centre with a dot in it, each
+/// edged in a dark line so that it reads over sky and sand alike. The
+/// element's rectangle is the cross's extent; its centre is the aim.
+class AimCross : public UiElement
+{
+public:
+	Color color{1.0f, 1.0f, 1.0f, 0.95f};
+	Color edge{0.0f, 0.0f, 0.0f, 0.6f};
+	/// Width of each arm and the open space around the centre, in reference pixels.
+	float thickness = 3.0f;
+	float gap = 7.0f;
+
+	void Draw(std::vector<UiDrawCommand>& out) const override;
+};
+
 } // namespace eng

@@ -33,6 +33,10 @@ public:
 	/// down on a button, a slider, a touch control. A pointer pressed where
 	/// no element takes it is not held.
 	bool IsPointerCaptured(int pointerId) const;
+	/// Where an element sits on a screen of that size, whether or not it is
+	/// shown now (an aiming cross that is hidden still marks its place).
+	/// Elements on a world canvas are not placed by it.
+	static UiRect Locate(const UiElement& element, Vec2 screenSize);
 	/// The elements the last layout placed, back to front.
 	const std::vector<Ref<UiElement>>& GetLaidOut() const { return m_ordered; }
 

@@ -140,6 +140,12 @@ void RegisterPresentationComponents(ComponentRegistry& registry)
 	    .Field("color", &FilledImage::color)
 	    .Field("background", &FilledImage::background)
 	    .Field("rounding", &FilledImage::rounding);
+	registry.Register<AimCross>("AimCross")
+	    .Inherits<UiElement>()
+	    .Field("color", &AimCross::color)
+	    .Field("edge", &AimCross::edge)
+	    .Field("thickness", &AimCross::thickness)
+	    .Field("gap", &AimCross::gap);
 	registry.Register<HealthBar>("HealthBar")
 	    .Inherits<UiElement>()
 	    .Field("fillColor", &HealthBar::fillColor)

@@ -3,6 +3,8 @@
 #include "eng/CameraShake.h"
 #include "eng/Scene.h"
 
+#include <cmath>
+
 namespace eng
 {
 
@@ -52,6 +54,17 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const
 	const auto clip = GetProjectionMatrix(screenSize.x / screenSize.y).TransformHomogeneous(view);
 	const float w = std::abs(clip[3]) > 1e-6f ? clip[3] : 1e-6f;
 	return {(clip[0] / w * 0.5f + 0.5f) * screenSize.x, (clip[1] / w * 0.5f + 0.5f) * screenSize.y, view.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen, Vec2 screenSize) const
+{
+	// The pixel as a point of the view plane one metre ahead: the projection
+	// scales x by f / aspect and y by f, with f = 1 / tan(half the angle).
+	const float aspect = screenSize.x / screenSize.y;
+	const float halfHeight = std::tan(Clamp(fieldOfView, 1.0f, 179.0f) * cDegToRad * 0.5f);
+	const Vec2 ndc{screen.x / screenSize.x * 2.0f - 1.0f, screen.y / screenSize.y * 2.0f - 1.0f};
+	const Vec3 view{ndc.x * halfHeight * aspect, ndc.y * halfHeight, 1.0f};
+	return {GetViewPosition(), (GetViewRotation() * view).Normalized()};
 }
 
 } // namespace eng

@@ -219,4 +219,25 @@ void FilledImage::Draw(std::vector<UiDrawCommand>& out) const
 		out.push_back(Rect({r.min, {Lerp(r.min.x, r.max.x, fill), r.max.y}}, color, rounding * s));
 }
 
+void AimCross::Draw(std::vector<UiDrawCommand>& out) const
+{
+	const UiRect& r = GetRect();
+	const float s = GetScale();
+	const Vec2 c = r.Center();
+	const Vec2 half = r.Size() * 0.5f;
+	const float w = thickness * s * 0.5f;
+	const float open = gap * s;
+	const float outline = s;
+	// Left, right, below, above: each arm from the open centre to the edge.
+	const UiRect arms[] = {
+	    {{c.x - half.x, c.y - w}, {c.x - open, c.y + w}}, {{c.x + open, c.y - w}, {c.x + half.x, c.y + w}},
+	    {{c.x - w, c.y - half.y}, {c.x + w, c.y - open}}, {{c.x - w, c.y + open}, {c.x + w, c.y + half.y}},
+	    {{c.x - w, c.y - w}, {c.x + w, c.y + w}},
+	};
+	for (const UiRect& arm : arms)
+		out.push_back(Rect({arm.min - Vec2{outline, outline}, arm.max + Vec2{outline, outline}}, edge, 0.0f));
+	for (const UiRect& arm : arms)
+		out.push_back(Rect(arm, color, 0.0f));
+}
+
 } // namespace eng

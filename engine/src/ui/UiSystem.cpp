@@ -25,6 +25,13 @@ UiRect Place(const UiElement& e, const UiRect& parent, Vec2 pivotPoint, float sc
 	return {min, min + size};
 }
 
+/// The element placed by its anchor and offset inside its parent's rectangle.
+UiRect PlaceInParent(const UiElement& e, const UiRect& parent, float scale)
+{
+	const Vec2 anchored = parent.min + Vec2{parent.Size().x * e.anchor.x, parent.Size().y * e.anchor.y};
+	return Place(e, parent, anchored + e.position * scale, scale);
+}
+
 int SortOrder(const SceneObject& root)
 {
 	const auto* canvas = root.GetComponent<UiCanvas>();
@@ -73,16 +80,15 @@ void UiSystem::Walk(SceneObject& object, const UiRect& parent, float alpha, bool
 	{
 		if (!e->enabled)
 			continue;
-		Vec2 pivotPoint =
-		    parent.min + Vec2{parent.Size().x * e->anchor.x, parent.Size().y * e->anchor.y} + e->position * scale;
 		if (worldCanvas)
 		{
 			const Camera* camera = Camera::GetMain(*m_scene);
 			const Vec3 p = camera != nullptr ? camera->WorldToScreenPoint(object.GetPosition(), screen) : Vec3{};
 			visible = camera != nullptr && p.z > camera->nearClip;
-			pivotPoint = Vec2{p.x, p.y} + e->position * scale;
+			e->m_rect = Place(*e, parent, Vec2{p.x, p.y} + e->position * scale, scale);
 		}
-		e->m_rect = Place(*e, parent, pivotPoint, scale);
+		else
+			e->m_rect = PlaceInParent(*e, parent, scale);
 		e->m_scale = scale;
 		e->m_alpha = visible ? alpha * e->GetOwnAlpha() : 0.0f;
 		e->m_interactable = interactable && e->IsOwnInteractable();
@@ -101,6 +107,33 @@ void UiSystem::Walk(SceneObject& object, const UiRect& parent, float alpha, bool
 		alpha = 0.0f;
 	for (SceneObject* child : object.GetChildren())
 		Walk(*child, rect, alpha, interactable, scale, childrenInWorld || (worldCanvas && !placed), screen);
+}
+
+UiRect UiSystem::Locate(const UiElement& element, Vec2 screenSize)
+{
+	std::vector<const SceneObject*> chain;
+	for (const SceneObject* object = &element.GetSceneObject(); object != nullptr; object = object->GetParent())
+		chain.push_back(object);
+	// Down from the top as the layout goes, each object's first element being
+	// the frame of the next.
+	UiRect rect{{0, 0}, screenSize};
+	float scale = screenSize.y / cDefaultReferenceHeight;
+	for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+	{
+		const SceneObject& object = **it;
+		if (const auto* canvas = object.GetComponent<UiCanvas>(); canvas != nullptr && canvas->enabled)
+			scale = screenSize.y / std::max(canvas->referenceHeight, 1.0f);
+		const UiElement* frame = &element;
+		if (&object != &element.GetSceneObject())
+		{
+			const std::vector<UiElement*> own = object.GetComponents<UiElement>();
+			const auto first = std::find_if(own.begin(), own.end(), [](const UiElement* e) { return e->enabled; });
+			frame = first != own.end() ? *first : nullptr;
+		}
+		if (frame != nullptr)
+			rect = PlaceInParent(*frame, rect, scale);
+	}
+	return rect;
 }
 
 UiElement* UiSystem::HitTest(Vec2 point) const

@@ -61,3 +61,40 @@ TEST(Projection, ShakeMovesTheViewNotTheObjectAndDiesOut)
 	t.Simulate(1.0f);
 	EXPECT_EQ(camera.GetViewPosition(), Vec3(0, 1, 0));
 }
+
+// A ray through a pixel passes through every world point that shows at that
+// pixel, for cameras turned every way, narrow and wide, on screens of any
+// shape: the aim under a cross is where the player sees it.
+TEST(Projection, TheRayThroughAPixelMeetsWhatShowsThere)
+{
+	struct Case
+	{
+		Vec3 position;
+		Vec3 euler;
+		float fieldOfView;
+		Vec2 screen;
+		Vec2 pixel;
+	};
+	const Case cases[] = {
+	    {{0, 0, 0}, {0, 0, 0}, 60, cScreen, {640, 360}},
+	    {{-3.2f, 2.5f, -2.6f}, {14, 40, 0}, 70, cScreen, {800, 300}},
+	    {{1, 5, 2}, {60, -120, 0}, 30, {800, 1280}, {10, 1270}},
+	    {{0, 1, 0}, {-20, 200, 10}, 100, {1920, 1080}, {1919, 0}},
+	};
+	support::TestEngine t;
+	for (const Case& c : cases)
+	{
+		Camera& camera = MakeCamera(t, c.position, Quat::Euler(c.euler));
+		camera.fieldOfView = c.fieldOfView;
+		const Ray ray = camera.ScreenPointToRay(c.pixel, c.screen);
+		EXPECT_NEAR(ray.direction.Length(), 1.0f, 1e-5f);
+		EXPECT_LT(Distance(ray.origin, c.position), 1e-5f);
+		for (const float distance : {0.5f, 4.0f, 60.0f})
+		{
+			const Vec3 shown = camera.WorldToScreenPoint(ray.origin + ray.direction * distance, c.screen);
+			EXPECT_NEAR(shown.x, c.pixel.x, 0.05f) << distance;
+			EXPECT_NEAR(shown.y, c.pixel.y, 0.05f) << distance;
+			EXPECT_GT(shown.z, 0.0f) << "ahead of the camera";
+		}
+	}
+}

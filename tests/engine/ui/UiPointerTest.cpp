@@ -1,3 +1,5 @@
+#include "ui/UiDrawList.h"
+
 #include "eng/Presentation.h"
 #include "eng/UiControls.h"
 #include "eng/UiPanel.h"
@@ -199,4 +201,38 @@ TEST_F(UiPointer, ADestroyedElementLetsGoOfItsPointer)
 	Up({640, 360});
 	EXPECT_EQ(clicks, 0);
 	EXPECT_FALSE(t.GetScene().GetSystem<UiSystem>()->IsPointerCaptured(0));
+}
+
+// An element is located where the layout puts it, inside panels and canvases
+// and on screens of other sizes, also while it (or a panel above it) is
+// switched off and the layout skips it.
+TEST_F(UiPointer, AnElementIsLocatedWhereTheLayoutPutsItShownOrNot)
+{
+	SceneObject& hud = t.GetScene().CreateObject("HUD");
+	hud.AddComponent<UiCanvas>().referenceHeight = 360.0f;
+	auto& frame = Add<Panel>("Frame", {100, 50}, {200, 100}, &hud);
+	frame.pivot = {0, 0};
+	auto& cross = Add<AimCross>("Cross", {20, -10}, {40, 40}, &frame.GetSceneObject());
+	cross.anchor = {0.5f, 1.0f};
+	for (const Vec2 screen : {Vec2{1280, 720}, Vec2{640, 360}, Vec2{1920, 1080}})
+	{
+		t.GetScene().GetSystem<UiSystem>()->Layout(screen);
+		const UiRect laidOut = cross.GetRect();
+		const float scale = screen.y / 360.0f;
+		EXPECT_NEAR(laidOut.Center().x, (100 + 100 + 20) * scale, 1e-3f);
+		EXPECT_NEAR(laidOut.Center().y, (50 + 100 - 10) * scale, 1e-3f);
+		for (SceneObject* hidden : {&cross.GetSceneObject(), &frame.GetSceneObject()})
+		{
+			hidden->SetActive(false);
+			const UiRect located = UiSystem::Locate(cross, screen);
+			EXPECT_LT((located.min - laidOut.min).Length() + (located.max - laidOut.max).Length(), 1e-3f)
+			    << hidden->name;
+			hidden->SetActive(true);
+		}
+	}
+	std::vector<UiDrawCommand> drawn;
+	cross.Draw(drawn);
+	EXPECT_FALSE(drawn.empty());
+	for (const UiDrawCommand& shape : drawn)
+		EXPECT_TRUE(cross.GetRect().Contains((shape.min + shape.max) * 0.5f)) << "the cross draws inside its rectangle";
 }

@@ -1,0 +1,115 @@
+// The sandbox as it starts, with the pistol (or the rifle) chosen in the
+// shop: the aiming cross lies on the dummy ahead, so holding the right mouse
+// button fires at it through the same devices a player uses.
+
+#include "body/RK_State.h"
+#include "damage/RK_Health.h"
+#include "motion/JointPose.h"
+#include "weapons/RK_WeaponAttributes.h"
+#include "weapons/RK_Weapons.h"
+
+#include "eng/Input.h"
+#include "eng/PreferencesStore.h"
+#include "eng/UiElement.h"
+#include "game/body/FighterWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int cStepsPerSecond = 50;
+constexpr int cPistol = 6;
+constexpr int cRifle = 7;
+
+/// The sandbox with the profile's weapon in the player's right hand, settled.
+class ArmedSandbox
+{
+public:
+	explicit ArmedSandbox(int chosenWeapon)
+	{
+		m_profile.SetInt("CHOOSENWEAPON", chosenWeapon);
+		world.LoadFile("scenes/Sandbox.json");
+		world.Steps(cStepsPerSecond);
+	}
+	void HoldFire(bool held)
+	{
+		support::TestEngine& devices = world.Fixture().GetTestEngine();
+		held ? devices.Press(eng::EKey::MouseRight) : devices.Release(eng::EKey::MouseRight);
+	}
+	Rukkus::RK_Dependencies& Dummy() { return world.Fighter("EnemyAhead"); }
+	float DummyHealth() { return Dummy().health->playerHealth; }
+	int CutOffParts()
+	{
+		int count = 0;
+		for (size_t k = 1; k < Rukkus::cBodyPartCount; ++k)
+			count += Rukkus::JointPose::IsConnected(Dummy().player->playerJoints[k]) ? 0 : 1;
+		return count;
+	}
+
+	gametest::FighterWorld world;
+
+private:
+	eng::PreferencesStore m_profile;
+};
+
+// Every pistol shot at the dummy's chest lowers its health by the trunk's 30
+// (by another region's damage once the hits have shoved it about) until it
+// dies. The cross, left hidden by the pistol the fighter starts with, shows
+// as it aims.
+TEST(SandboxGuns, HeldFireWithThePistolShootsTheDummyAheadDead)
+{
+	ArmedSandbox sandbox(cPistol);
+	const Rukkus::RK_WeaponAttributes* pistol = sandbox.world.Fighter("Player").weapons->HeldWeapon(false);
+	ASSERT_NE(pistol, nullptr);
+	ASSERT_EQ(pistol->GetSceneObject().name, "Pistol");
+	EXPECT_FALSE(sandbox.world.Fixture().Find("HUD/AimCross")->IsActiveSelf());
+
+	sandbox.HoldFire(true);
+	std::vector<float> drops;
+	float health = sandbox.DummyHealth();
+	for (int frame = 0; frame < 3 * cStepsPerSecond && sandbox.Dummy().state->isAlive; ++frame)
+	{
+		sandbox.world.Steps(1);
+		if (sandbox.DummyHealth() != health)
+			drops.push_back(health - sandbox.DummyHealth());
+		health = sandbox.DummyHealth();
+	}
+	ASSERT_FALSE(drops.empty());
+	EXPECT_FLOAT_EQ(drops.front(), 30.0f) << "the first shot strikes the chest under the cross";
+	for (const float drop : drops)
+		EXPECT_TRUE(drop == 30.0f || drop == 10.0f || drop == 100.0f) << drop;
+	EXPECT_LE(health, 0.0f);
+	EXPECT_FALSE(sandbox.Dummy().state->isAlive);
+	EXPECT_GE(drops.size(), 2u);
+	EXPECT_TRUE(sandbox.world.Fixture().Find("HUD/AimCross")->IsActiveSelf());
+}
+
+// With the cross moved up onto the dummy's head, the first shot kills it at
+// full health.
+TEST(SandboxGuns, APistolShotInTheHeadKillsTheDummyAtFullHealth)
+{
+	ArmedSandbox sandbox(cPistol);
+	sandbox.world.Fixture().Find("HUD/AimCross")->GetComponent<eng::UiElement>()->position = {-93.5f, 69.5f};
+	sandbox.HoldFire(true);
+	sandbox.world.Steps(1);
+	EXPECT_FLOAT_EQ(sandbox.DummyHealth(), 0.0f);
+	sandbox.world.Steps(2);
+	EXPECT_FALSE(sandbox.Dummy().state->isAlive);
+}
+
+// The rifle fires bursts that cut off what they strike.
+TEST(SandboxGuns, HeldFireWithTheRifleCutsPartsOffTheDummy)
+{
+	ArmedSandbox sandbox(cRifle);
+	sandbox.HoldFire(true);
+	sandbox.world.Steps(cStepsPerSecond);
+	EXPECT_GE(sandbox.CutOffParts(), 1);
+	EXPECT_LT(sandbox.DummyHealth(), 100.0f);
+}
+
+} // namespace
