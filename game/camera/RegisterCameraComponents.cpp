@@ -46,8 +46,6 @@ void RegisterCameraComponents(eng::ComponentRegistry& registry)
 	registry.Register<CameraSwitch>("CameraSwitch")
 	    .Field("followView", &CameraSwitch::followView)
 	    .Field("freeView", &CameraSwitch::freeView);
-
-	registry.Register<RK_Dependencies>("RK_Dependencies").Field("playerCamera", &RK_Dependencies::playerCamera);
 }
 
 } // namespace Rukkus

@@ -4,6 +4,8 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
+#include "control/RK_GrabDetector.h"
+#include "control/ShieldObject.h"
 #include "core/StepSeconds.h"
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
@@ -13,6 +15,7 @@
 #include "motion/Shooting.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/RigidBody.h"
@@ -323,6 +326,48 @@ void RK_Controller::Kneel()
 	JointPose::Ease(player.footLeftJoint.Get(), foot, 8.0f, dt);
 	JointPose::Ease(player.legRightJoint.Get(), leg, 8.0f, dt);
 	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
+}
+
+void RK_Controller::Register(eng::ComponentRegistry& registry)
+{
+	using C = RK_Controller;
+	registry.Register<C>("RK_Controller")
+	    .Field("dependencies", &C::dependencies)
+	    .Field("enableMove", &C::enableMove)
+	    .Field("velocityMode", &C::velocityMode)
+	    .Field("moveVelocity", &C::moveVelocity)
+	    .Field("runVelocity", &C::runVelocity)
+	    .Field("maximumVelocity", &C::maximumVelocity)
+	    .Field("accelerationSmoothness", &C::accelerationSmoothness)
+	    .Field("deccelerationSmoothness", &C::deccelerationSmoothness)
+	    .Field("moveDir", &C::moveDir)
+	    .Field("enableRotate", &C::enableRotate)
+	    .Field("turnSmoothness", &C::turnSmoothness)
+	    .Field("enableJump", &C::enableJump)
+	    .Field("jumpVelocity", &C::jumpVelocity)
+	    .Field("maximumJumpVelocity", &C::maximumJumpVelocity)
+	    .Field("jumpDuration", &C::jumpDuration)
+	    .Field("enableKneel", &C::enableKneel)
+	    .Field("enableHeadTracking", &C::enableHeadTracking)
+	    .Field("headTracker", &C::headTracker)
+	    .Field("headTrackDistance", &C::headTrackDistance)
+	    .Field("lookAtSpeed", &C::lookAtSpeed)
+	    .Field("enableReach", &C::enableReach)
+	    .Field("reachSensitivity", &C::reachSensitivity)
+	    .Field("enableGrab", &C::enableGrab)
+	    .Field("grabForce", &C::grabForce)
+	    .Field("grabDetectLeft", &C::grabDetectLeft)
+	    .Field("grabDetectRight", &C::grabDetectRight)
+	    .Field("grabLeft", &C::grabLeft)
+	    .Field("grabRight", &C::grabRight)
+	    .Field("enablePunch", &C::enablePunch)
+	    .Field("punchForce", &C::punchForce)
+	    .Field("enableKick", &C::enableKick)
+	    .Field("kickForce", &C::kickForce)
+	    .Field("supportForce", &C::supportForce)
+	    .Field("leftShoe", &C::leftShoe)
+	    .Field("rightShoe", &C::rightShoe)
+	    .Field("shieldObject", &C::shieldObject);
 }
 
 } // namespace Rukkus

@@ -17,6 +17,11 @@ class RigidBody;
 class SceneObject;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -33,6 +38,9 @@ class ShieldObject;
 class RK_Controller : public eng::Component
 {
 public:
+	/// Makes the controller known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 
 	// --- Movement ------------------------------------------------------------------

@@ -17,9 +17,6 @@ namespace Rukkus
 void RegisterImpactComponents(eng::ComponentRegistry& registry)
 {
 	using I = RK_ImpactDetect;
-	registry.Register<RK_Dependencies>("RK_Dependencies")
-	    .Field("health", &RK_Dependencies::health)
-	    .Field("dismember", &RK_Dependencies::dismember);
 	registry.Register<I>("RK_ImpactDetect").Field("dependencies", &I::dependencies);
 	using M = RK_Dismemberment;
 	registry.Register<M>("RK_Dismemberment")

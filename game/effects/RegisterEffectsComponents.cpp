@@ -59,7 +59,6 @@ void RegisterEffectsComponents(eng::ComponentRegistry& registry)
 	    .Field("objectResetPoint", &B::objectResetPoint)
 	    .Field("particlePoint", &B::particlePoint)
 	    .Field("resetParticle", &B::resetParticle);
-	registry.Register<RK_Dependencies>("RK_Dependencies").Field("outOfBound", &RK_Dependencies::outOfBound);
 	registry.Register<RK_ParticleCollision>("RK_ParticleCollision").Field("stain", &RK_ParticleCollision::stain);
 	using T = RK_Stain;
 	registry.Register<T>("RK_Stain")
@@ -71,8 +70,6 @@ void RegisterEffectsComponents(eng::ComponentRegistry& registry)
 	    .Field("lightVariant", &T::lightVariant)
 	    .Field("darkVariant", &T::darkVariant)
 	    .Field("containerName", &T::containerName);
-
-	registry.Register<RK_Dependencies>("RK_Dependencies").Field("sound", &RK_Dependencies::sound);
 }
 
 } // namespace Rukkus

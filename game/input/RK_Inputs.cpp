@@ -1,7 +1,9 @@
 #include "RK_Inputs.h"
 
+#include "body/RK_Dependencies.h"
 #include "input/InputBindings.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/Window.h"
@@ -72,6 +74,20 @@ void RK_Inputs::SampleDevices()
 	// platform) release it for good until look is pressed again.
 	if (m_lookKeyHeld != lookKeyWasHeld)
 		eng::PointerCapture::Set(m_lookKeyHeld);
+}
+
+void RK_Inputs::Register(eng::ComponentRegistry& registry)
+{
+	using I = RK_Inputs;
+	registry.Register<I>("RK_Inputs")
+	    .Field("dependencies", &I::dependencies)
+	    .Field("simpleAI", &I::simpleAI)
+	    .Field("isMobileMode", &I::isMobileMode)
+	    .Field("isBoss", &I::isBoss)
+	    .Field("stompSfx", &I::stompSfx)
+	    .Field("strafeDuration", &I::strafeDuration)
+	    .Field("attackRange", &I::attackRange)
+	    .Field("retreatRange", &I::retreatRange);
 }
 
 } // namespace Rukkus

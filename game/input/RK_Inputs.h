@@ -8,6 +8,11 @@
 
 #include <cstdint>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -20,6 +25,9 @@ class RK_Dependencies;
 class RK_Inputs : public eng::Component
 {
 public:
+	/// Makes the fighter's inputs known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Driven by the opponent AI (an enemy) rather than by the player.
 	bool simpleAI = false;

@@ -13,7 +13,6 @@ namespace Rukkus
 
 void RegisterWeaponComponents(eng::ComponentRegistry& registry)
 {
-	registry.Register<RK_Dependencies>("RK_Dependencies").Field("weapons", &RK_Dependencies::weapons);
 
 	using W = RK_Weapons;
 	registry.Register<W>("RK_Weapons")
