@@ -7,6 +7,8 @@
 #include "eng/Sequence.h"
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace eng
 {
@@ -127,6 +129,10 @@ private:
 	eng::Vec3 Flat(eng::Vec3 direction) const;
 	/// Steers: the controller's move direction and the matching movement request.
 	void Steer(eng::Vec3 direction, eng::Vec2 request);
+	/// Holds an attack's control and lets it go by the named call after seconds.
+	void Hold(bool RK_Inputs::*control, std::string_view release, float seconds, std::function<void()> call);
+	/// Lets an attack's control go; the cool-down ends after coolDownSeconds.
+	void Release(bool RK_Inputs::*control, float coolDownSeconds);
 	void PunchLeft();
 	void PunchRight();
 	void SpecialJump();

@@ -146,41 +146,34 @@ void RK_Inputs::Attack()
 		++canDoUltCount;
 		if (canDoUltCount >= 3 && isBoss)
 		{
-			keyJump_Input = true;
-			Invoke("SpecialJump", cSpecialJumpSeconds, [this] { SpecialJump(); });
+			Hold(&RK_Inputs::keyJump_Input, "SpecialJump", cSpecialJumpSeconds, [this] { SpecialJump(); });
 			return;
 		}
 		choice = 0;
 	}
 	if (choice == 1)
-	{
-		keyPunchRight_Input = true;
-		Invoke("PunchRight", actionTime, [this] { PunchRight(); });
-	}
+		Hold(&RK_Inputs::keyPunchRight_Input, "PunchRight", actionTime, [this] { PunchRight(); });
 	else
-	{
-		keyPunchLeft_Input = true;
-		Invoke("PunchLeft", actionTime, [this] { PunchLeft(); });
-	}
+		Hold(&RK_Inputs::keyPunchLeft_Input, "PunchLeft", actionTime, [this] { PunchLeft(); });
 }
 
-void RK_Inputs::PunchLeft()
+void RK_Inputs::Hold(bool RK_Inputs::*control, std::string_view release, float seconds, std::function<void()> call)
 {
-	keyPunchLeft_Input = false;
-	Invoke("actionCoolDown", actionTime, [this] { actionCoolDown(); });
+	this->*control = true;
+	Invoke(release, seconds, std::move(call));
 }
 
-void RK_Inputs::PunchRight()
+void RK_Inputs::Release(bool RK_Inputs::*control, float coolDownSeconds)
 {
-	keyPunchRight_Input = false;
-	Invoke("actionCoolDown", actionTime, [this] { actionCoolDown(); });
+	this->*control = false;
+	Invoke("actionCoolDown", coolDownSeconds, [this] { actionCoolDown(); });
 }
 
-void RK_Inputs::SpecialJump()
-{
-	keyJump_Input = false;
-	Invoke("actionCoolDown", cSpecialJumpSeconds, [this] { actionCoolDown(); });
-}
+void RK_Inputs::PunchLeft() { Release(&RK_Inputs::keyPunchLeft_Input, actionTime); }
+
+void RK_Inputs::PunchRight() { Release(&RK_Inputs::keyPunchRight_Input, actionTime); }
+
+void RK_Inputs::SpecialJump() { Release(&RK_Inputs::keyJump_Input, cSpecialJumpSeconds); }
 
 void RK_Inputs::actionCoolDown()
 {

@@ -35,6 +35,10 @@ float LocalZ(const eng::Ref<eng::RigidBody>& body) { return body->GetSceneObject
 /// Hips this much lower over the feet than at the first frame stand crouched, metres.
 constexpr float cCrouchDepth = 0.1f;
 
+/// In the air, the left arm's pose as the inverse of this, and its mirror image
+/// for the right: out to the side, 60 degrees forward.
+constexpr eng::Vec3 cArmsOut{0.0f, -60.0f, 0.0f};
+
 } // namespace
 
 void RK_Procedural::OnStart() { Records(); }
@@ -97,37 +101,17 @@ float RK_Procedural::HipsOverFeet() const
 	       std::min(p.footLeftPhysics->GetPosition().y, p.footRightPhysics->GetPosition().y);
 }
 
-eng::Quat& RK_Procedural::RestTarget(EBodyPart part)
-{
-	switch (part)
-	{
-	case EBodyPart::Root:
-		return rootTarget;
-	case EBodyPart::BodyLower:
-		return bodyLowerTarget;
-	case EBodyPart::BodyUpper:
-		return bodyUpperTarget;
-	case EBodyPart::Head:
-		return headTarget;
-	case EBodyPart::ArmLeft:
-		return armLeftTarget;
-	case EBodyPart::ArmRight:
-		return armRightTarget;
-	case EBodyPart::HandLeft:
-		return handLeftTarget;
-	case EBodyPart::HandRight:
-		return handRightTarget;
-	case EBodyPart::LegLeft:
-		return legLeftTarget;
-	case EBodyPart::LegRight:
-		return legRightTarget;
-	case EBodyPart::FootLeft:
-		return footLeftTarget;
-	case EBodyPart::FootRight:
-		break;
-	}
-	return footRightTarget;
-}
+/// The rest target of each body part, in body-part order.
+constexpr std::array<eng::Quat RK_Procedural::*, cBodyPartCount> cRestTargets{
+    &RK_Procedural::rootTarget,     &RK_Procedural::bodyLowerTarget, &RK_Procedural::bodyUpperTarget,
+    &RK_Procedural::headTarget,     &RK_Procedural::armLeftTarget,   &RK_Procedural::armRightTarget,
+    &RK_Procedural::handLeftTarget, &RK_Procedural::handRightTarget, &RK_Procedural::legLeftTarget,
+    &RK_Procedural::legRightTarget, &RK_Procedural::footLeftTarget,  &RK_Procedural::footRightTarget,
+};
+
+eng::Quat& RK_Procedural::RestTarget(EBodyPart part) { return this->*cRestTargets[static_cast<size_t>(part)]; }
+
+eng::Quat RK_Procedural::RestTarget(EBodyPart part) const { return this->*cRestTargets[static_cast<size_t>(part)]; }
 
 void RK_Procedural::CenterOfMass()
 {
@@ -244,17 +228,13 @@ void RK_Procedural::Balance()
 		Ease(p.bodyLowerJoint.Get(), Quat::Euler(poseA ? -30.0f : -60.0f, 0, 0), 12.0f, dt);
 		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
 		Ease(p.headJoint.Get(), Quat::Euler(poseA ? -50.0f : 50.0f, 0, 0), 8.0f, dt);
-		if (!reaching && !ShootingLeft(*dependencies))
+		if (!reaching)
 		{
-			const Quat arm = poseA ? Quat::Euler(90, 15, 5) : Quat::Euler(-90, 288, 0);
-			Ease(p.armLeftJoint.Get(), eng::Inverse(arm), 15.0f, dt);
-			Ease(p.handLeftJoint.Get(), Quat::Euler(poseA ? 15.0f : 10.0f, 0, 0), 10.0f, dt);
-		}
-		if (!reaching && !ShootingRight(*dependencies))
-		{
-			const Quat arm = poseA ? Quat::Euler(90, -15, -5) : Quat::Euler(-90, 88, 0);
-			Ease(p.armRightJoint.Get(), eng::Inverse(arm), 15.0f, dt);
-			Ease(p.handRightJoint.Get(), Quat::Euler(poseA ? 15.0f : 10.0f, 0, 0), 10.0f, dt);
+			const Quat hand = Quat::Euler(poseA ? 15.0f : 10.0f, 0, 0);
+			const Quat left = poseA ? Quat::Euler(90, 15, 5) : Quat::Euler(-90, 288, 0);
+			const Quat right = poseA ? Quat::Euler(90, -15, -5) : Quat::Euler(-90, 88, 0);
+			EaseArm(true, eng::Inverse(left), 15.0f, hand, 10.0f);
+			EaseArm(false, eng::Inverse(right), 15.0f, hand, 10.0f);
 		}
 	}
 	else if (offBalance && !controller.running)
@@ -372,6 +352,16 @@ void RK_Procedural::ArmsForRun(bool left)
 	Ease(hand.Get(), Quat::Identity(), 5.0f, dt);
 }
 
+void RK_Procedural::EaseArm(bool left, eng::Quat arm, float armRate, eng::Quat hand, float handRate)
+{
+	if (left ? ShootingLeft(*dependencies) : ShootingRight(*dependencies))
+		return;
+	const RK_Player& p = *dependencies->player;
+	const float dt = StepSeconds();
+	Ease((left ? p.armLeftJoint : p.armRightJoint).Get(), arm, armRate, dt);
+	Ease((left ? p.handLeftJoint : p.handRightJoint).Get(), hand, handRate, dt);
+}
+
 void RK_Procedural::Jumping()
 {
 	const RK_Controller& controller = *dependencies->controller;
@@ -384,16 +374,8 @@ void RK_Procedural::Jumping()
 	Ease(p.bodyUpperJoint.Get(), Quat::Euler(30.0f, 0, 0), 10.0f, dt);
 	if (!controller.reaching && !controller.punching)
 	{
-		if (!ShootingLeft(*dependencies))
-		{
-			Ease(p.armLeftJoint.Get(), ArmPoses::ForSide(ArmPoses::cJumpTuck, true), 10.0f, dt);
-			Ease(p.handLeftJoint.Get(), Quat::Euler(60.0f, 0, 0), 8.0f, dt);
-		}
-		if (!ShootingRight(*dependencies))
-		{
-			Ease(p.armRightJoint.Get(), ArmPoses::ForSide(ArmPoses::cJumpTuck, false), 10.0f, dt);
-			Ease(p.handRightJoint.Get(), Quat::Euler(60.0f, 0, 0), 8.0f, dt);
-		}
+		for (const bool left : {true, false})
+			EaseArm(left, ArmPoses::ForSide(ArmPoses::cJumpTuck, left), 10.0f, Quat::Euler(60.0f, 0, 0), 8.0f);
 	}
 	if (controller.kicking)
 		return;
@@ -415,16 +397,8 @@ void RK_Procedural::InAir()
 	if (!offBalance && !controller.reaching && !controller.punching)
 	{
 		// Arms out for balance.
-		if (!ShootingLeft(*dependencies))
-		{
-			Ease(p.armLeftJoint.Get(), eng::Inverse(Quat::Euler(0, -60.0f, 0)), 8.0f, dt);
-			Ease(p.handLeftJoint.Get(), Quat::Euler(60.0f, 0, 0), 5.0f, dt);
-		}
-		if (!ShootingRight(*dependencies))
-		{
-			Ease(p.armRightJoint.Get(), eng::Inverse(Quat::Euler(0, 60.0f, 0)), 8.0f, dt);
-			Ease(p.handRightJoint.Get(), Quat::Euler(60.0f, 0, 0), 5.0f, dt);
-		}
+		for (const bool left : {true, false})
+			EaseArm(left, eng::Inverse(ArmPoses::ForSide(cArmsOut, left)), 8.0f, Quat::Euler(60.0f, 0, 0), 5.0f);
 	}
 	const float vy = p.rootPhysics->GetVelocity().y;
 	if (vy > 0.0f)
@@ -471,16 +445,10 @@ void RK_Procedural::RestorePlayerPose()
 	}
 	if (!c.headTracking && !offBalance && !c.running)
 		Ease(p.headJoint.Get(), headTarget, rate, dt);
-	if (armsFree && !c.reachingLeft && !ShootingLeft(*dependencies))
-	{
-		Ease(p.armLeftJoint.Get(), armLeftTarget, rate, dt);
-		Ease(p.handLeftJoint.Get(), handLeftTarget, rate, dt);
-	}
-	if (armsFree && !c.reachingRight && !ShootingRight(*dependencies))
-	{
-		Ease(p.armRightJoint.Get(), armRightTarget, rate, dt);
-		Ease(p.handRightJoint.Get(), handRightTarget, rate, dt);
-	}
+	if (armsFree && !c.reachingLeft)
+		EaseArm(true, armLeftTarget, rate, handLeftTarget, rate);
+	if (armsFree && !c.reachingRight)
+		EaseArm(false, armRightTarget, rate, handRightTarget, rate);
 	if (legsFree)
 	{
 		// Legs straightened out of a crouch at the idle-limb rate throw the

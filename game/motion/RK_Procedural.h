@@ -75,6 +75,7 @@ public:
 
 	/// The rest target of a body part.
 	eng::Quat& RestTarget(EBodyPart part);
+	eng::Quat RestTarget(EBodyPart part) const;
 
 	/// The legs step in this physics step.
 	bool IsWalking() const { return walk; }
@@ -107,6 +108,8 @@ private:
 	/// One leg of the gait: its step while stepping, its stance otherwise.
 	void StepLeg(bool right);
 	void ArmsForRun(bool left);
+	/// One arm and its hand eased toward their targets, unless that hand shoots.
+	void EaseArm(bool left, eng::Quat arm, float armRate, eng::Quat hand, float handRate);
 
 	float stepLeftTimer = 0.0f;
 	float stepRightTimer = 0.0f;
