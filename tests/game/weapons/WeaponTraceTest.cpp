@@ -13,7 +13,7 @@
 namespace
 {
 
-TEST(WeaponTrace, TheTraceEndsWithHealthTheWeaponInEachHandAndTheCutOffParts)
+TEST(WeaponTrace, TheTraceTellsHealthTheWeaponInEachHandAndTheCutOffParts)
 {
 	const std::string prefs = support::TempPath("weapon-trace-prefs.json");
 	const std::string script = support::TempPath("weapon-trace-input.txt");
@@ -26,9 +26,11 @@ TEST(WeaponTrace, TheTraceEndsWithHealthTheWeaponInEachHandAndTheCutOffParts)
 	ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
 	const support::CsvTable trace = support::ReadCsv(path);
+	// Side by side, in this order, with only later columns after them.
 	const std::string columns = ",health,weapon_left,weapon_right,severed_parts";
-	ASSERT_GE(trace.headerLine.size(), columns.size());
-	EXPECT_EQ(trace.headerLine.substr(trace.headerLine.size() - columns.size()), columns);
+	const std::size_t at = trace.headerLine.find(columns);
+	ASSERT_NE(at, std::string::npos) << trace.headerLine;
+	EXPECT_EQ(trace.headerLine.substr(at + columns.size()), ",recovered_bodies");
 	std::string firstHeld;
 	std::string lastHeld;
 	for (const auto& cells : trace.rows)
