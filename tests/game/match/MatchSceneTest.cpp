@@ -278,11 +278,11 @@ TEST_F(MatchScene, AStandingPlayerLosesHealthToABossStomp)
 
 // The wave comes armed and within reach of its weapons: a player who only
 // stands there is hurt (loses health, a part or its life) within a minute of
-// most matches.
-TEST(MatchSceneArmed, AStandingPlayerIsAttackedAndHurtByTheWave)
+// most matches, and no enemy's first swing ends the match.
+TEST(MatchSceneArmed, AStandingPlayerIsAttackedAndHurtByTheWaveButNotKilledByTheFirstSwing)
 {
 	int hurt = 0;
-	for (uint64_t seed = 1; seed <= 5; ++seed)
+	for (uint64_t seed = 1; seed <= 10; ++seed)
 	{
 		SCOPED_TRACE(seed);
 		eng::PreferencesStore store;
@@ -304,8 +304,13 @@ TEST(MatchSceneArmed, AStandingPlayerIsAttackedAndHurtByTheWave)
 		for (int step = 0; step < 3000 && !harmed(); ++step)
 			world.Steps(1);
 		hurt += harmed() ? 1 : 0;
+		// The rest of that swing: it may meet the head twice, or the head, the
+		// chest and an arm at once, and still leaves the player standing.
+		world.Steps(25);
+		EXPECT_TRUE(player.state->isAlive) << "the first swing ended the match";
+		EXPECT_GT(player.health->playerHealth, 0.0f);
 	}
-	EXPECT_GE(hurt, 4);
+	EXPECT_GE(hurt, 8);
 }
 
 // A self-playing match: the AI plays the player's fighter too, and it goes
