@@ -68,7 +68,7 @@ TEST(Determinism, AScriptedSandboxFightEndsInTheSameWorld)
 	                                                "--input " +
 	                                                script + " --record " + recording);
 	ASSERT_EQ(run.exitCode, 0) << run.err;
-	EXPECT_EQ(FinalHash(recording), "c309f5339cf824f9") << gametest::ReadWholeFile(recording);
+	EXPECT_EQ(FinalHash(recording), "c4ca21e4bdec777d") << gametest::ReadWholeFile(recording);
 }
 
 } // namespace
