@@ -79,11 +79,19 @@ public:
 	float actionTime = 0.0f;
 	/// An attack or a strafe is under way; no other starts meanwhile.
 	bool actionPerform = false;
-	/// Movement modes; at most one is set.
-	bool doStrafeRight = false;
-	bool doStrafeLeft = false;
-	bool doMoveFoward = false;
-	bool doMoveBackward = false;
+	/// The opponent AI's movement modes: one at a time.
+	enum class EMove : int32_t
+	{
+		None,
+		Forward,
+		Backward,
+		StrafeRight,
+		StrafeLeft,
+	};
+	/// The movement mode under way; SetMove is its only writer.
+	EMove GetMove() const { return m_move; }
+	/// Starts a movement mode (None: stands), ending any other.
+	void SetMove(EMove mode) { m_move = mode; }
 	/// The wait after a strafe is under way.
 	bool endOfStrafe = false;
 	/// Draws of the special attack option; a boss stomps at the third.
@@ -152,6 +160,7 @@ private:
 	bool m_stepSinceSample = false;
 	/// The look key (not the look stick) was held at the last sampling.
 	bool m_lookKeyHeld = false;
+	EMove m_move = EMove::None;
 };
 
 } // namespace Rukkus

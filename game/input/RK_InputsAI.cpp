@@ -38,10 +38,7 @@ eng::Random& Dice() { return eng::Engine::Current().GetRandom(); }
 void RK_Inputs::OnStart()
 {
 	// Drawn for every fighter; only an AI acts on it.
-	if (Dice().Range(0, 100) < 30)
-		doStrafeRight = true;
-	else
-		doMoveFoward = true;
+	SetMove(Dice().Range(0, 100) < 30 ? EMove::StrafeRight : EMove::Forward);
 }
 
 float RK_Inputs::DistanceToTarget() const
@@ -95,40 +92,38 @@ void RK_Inputs::DecisionStep()
 	// turning rate, two fighters approaching each other (5.5 and 3.2 m/s)
 	// fell into circling one another 2.5 m apart, for three minutes.
 	const eng::Vec3 toTarget = Flat(controller.trackObject->GetPosition() - hips.GetPosition());
-	if (doMoveFoward)
+	if (m_move == EMove::Forward)
 	{
 		if (d > attackRange && d < inRange)
 			Steer(toTarget, {0.0f, 1.0f});
 		else
 		{
-			doMoveFoward = false;
+			SetMove(EMove::None);
 			Steer({}, {});
 		}
 	}
-	if (doMoveBackward)
+	else if (m_move == EMove::Backward)
 	{
 		if (d < retreatRange)
 			Steer(-toTarget, {0.0f, -1.0f});
 		else
 		{
-			doMoveBackward = false;
+			SetMove(EMove::None);
 			Steer({}, {});
 			StartSequence(WaitForNextMove());
 		}
 	}
 	// A strafe takes its sideways line in its first frame and keeps it.
-	for (const bool right : {true, false})
+	else if ((m_move == EMove::StrafeRight || m_move == EMove::StrafeLeft) && !actionPerform && !endOfStrafe)
 	{
-		bool& strafing = right ? doStrafeRight : doStrafeLeft;
-		if (!strafing || actionPerform || endOfStrafe)
-			continue;
+		const float right = m_move == EMove::StrafeRight ? 1.0f : -1.0f;
 		StartSequence(EndStrafe());
 		actionPerform = true;
 		if (d > attackRange && d < inRange)
-			Steer(right ? Flat(hips.Right()) : -Flat(hips.Right()), {right ? 1.0f : -1.0f, 0.0f});
+			Steer(right * Flat(hips.Right()), {right, 0.0f});
 		else
 		{
-			strafing = false;
+			SetMove(EMove::None);
 			Steer({}, {});
 		}
 	}
@@ -185,10 +180,7 @@ void RK_Inputs::actionCoolDown()
 	}
 	if (!endOfStrafe)
 	{
-		const bool approach = Dice().Range(0, 100) > 50;
-		doMoveFoward = approach;
-		doMoveBackward = !approach;
-		doStrafeRight = doStrafeLeft = false;
+		SetMove(Dice().Range(0, 100) > 50 ? EMove::Forward : EMove::Backward);
 	}
 }
 
@@ -215,7 +207,7 @@ eng::Sequence RK_Inputs::EndStrafe()
 	actionPerform = false;
 	endOfStrafe = true;
 	Steer({}, {});
-	doStrafeRight = doStrafeLeft = doMoveFoward = doMoveBackward = false;
+	SetMove(EMove::None);
 	StartSequence(WaitForNextMove());
 }
 
@@ -223,11 +215,8 @@ eng::Sequence RK_Inputs::WaitForNextMove()
 {
 	co_await eng::Wait(static_cast<float>(Dice().Range(3, 4)));
 	endOfStrafe = false;
-	const int move = Dice().Range(0, 2);
-	doMoveFoward = move == 0;
-	doStrafeLeft = move == 1;
-	doStrafeRight = move == 2;
-	doMoveBackward = false;
+	constexpr EMove cMoves[] = {EMove::Forward, EMove::StrafeLeft, EMove::StrafeRight};
+	SetMove(cMoves[Dice().Range(0, 2)]);
 }
 
 } // namespace Rukkus

@@ -203,8 +203,8 @@ void RK_Procedural::Balance()
 	const float ahead = LeanAhead();
 	if (offBalance && !run && ahead != 0.0f)
 	{
-		stepDuration = 0.7f * stepDurationRecord;
-		stepHeight = 1.2f * stepHeightRecord;
+		// Quicker, higher steps catch the lean.
+		SetGait(0.7f, 1.2f);
 	}
 	if (run || controller.reaching || controller.kneeling || controller.punching)
 		return;
@@ -239,10 +239,15 @@ void RK_Procedural::Balance()
 	}
 	else if (offBalance && !controller.running)
 	{
-		stepDuration = stepDurationRecord;
-		stepHeight = stepHeightRecord;
+		SetGait(1.0f, 1.0f);
 		offBalance = false;
 	}
+}
+
+void RK_Procedural::SetGait(float durationScale, float heightScale)
+{
+	stepDuration = durationScale * stepDurationRecord;
+	stepHeight = heightScale * stepHeightRecord;
 }
 
 void RK_Procedural::Walk()

@@ -26,11 +26,11 @@ class RK_Procedural : public eng::Component
 public:
 	eng::Ref<RK_Dependencies> dependencies;
 
-	/// Duration of one step in seconds, default 0.27; movement and the lean
-	/// reaction rewrite it at run time.
+	/// Duration of one step in seconds, default 0.27; the lean reaction
+	/// rewrites it at run time, through SetGait only.
 	float stepDuration = 0.27f;
 	/// Lift of one step in quaternion units (added to the x component of the
-	/// leg targets), default 0.18.
+	/// leg targets), default 0.18; rewritten through SetGait only.
 	float stepHeight = 0.18f;
 	/// stepDuration and stepHeight as found at the first frame.
 	float stepDurationRecord = 0.0f;
@@ -72,6 +72,10 @@ public:
 	eng::Quat bendTargetRotation;
 	eng::Quat targetRotationLeft;
 	eng::Quat targetRotationRight;
+
+	/// Sets the gait timing as multiples of the one found at the first frame
+	/// (1 and 1 is that gait): stepDuration and stepHeight have no other writer.
+	void SetGait(float durationScale, float heightScale);
 
 	/// The rest target of a body part.
 	eng::Quat& RestTarget(EBodyPart part);
