@@ -29,6 +29,14 @@ namespace Rukkus
 namespace
 {
 
+/// Kneeling: both thighs forward and the shins folded back under them.
+constexpr JointPose::PartPose cKneel[] = {
+    {EBodyPart::LegLeft, {100.0f, 0.0f, 0.0f}, 8.0f},
+    {EBodyPart::FootLeft, {-130.0f, 0.0f, 0.0f}, 8.0f},
+    {EBodyPart::LegRight, {100.0f, 0.0f, 0.0f}, 8.0f},
+    {EBodyPart::FootRight, {-130.0f, 0.0f, 0.0f}, 8.0f},
+};
+
 eng::Vec3 Flattened(eng::Vec3 v) { return {v.x, 0.0f, v.z}; }
 
 /// The horizontal vector `from` turned toward `to` about the world's up axis
@@ -318,14 +326,7 @@ void RK_Controller::Kneel()
 		return;
 	}
 	kneeling = true;
-	const RK_Player& player = *dependencies->player;
-	const eng::Quat leg = eng::Quat::Euler(100.0f, 0.0f, 0.0f);
-	const eng::Quat foot = eng::Quat::Euler(-130.0f, 0.0f, 0.0f);
-	const float dt = StepSeconds();
-	JointPose::Ease(player.legLeftJoint.Get(), leg, 8.0f, dt);
-	JointPose::Ease(player.footLeftJoint.Get(), foot, 8.0f, dt);
-	JointPose::Ease(player.legRightJoint.Get(), leg, 8.0f, dt);
-	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
+	JointPose::EasePose(*dependencies->player, cKneel, StepSeconds());
 }
 
 void RK_Controller::Register(eng::ComponentRegistry& registry)

@@ -35,8 +35,8 @@ namespace
 {
 
 using JointPose::ApplyDrive;
+using JointPose::EaseStep;
 using JointPose::IsConnected;
-constexpr auto Ease = JointPose::EaseStep;
 
 /// Fraction of the remaining distance to its goal a held charge covers per
 /// second; 5 % per 0.02 s step.
@@ -51,11 +51,24 @@ constexpr float cShieldDelaySeconds = 0.4f;
 /// Turn of the glove about its forward axis while guarding, degrees.
 constexpr float cGuardGloveDegrees = 61.398f;
 
-/// The guard's left arm (in the arm frame of motion/ArmPoses.h) and hand:
-/// the upper arm out to the side, 40 degrees below level and a little
-/// forward, the forearm bent up across the chest.
-constexpr eng::Vec3 cGuardArmDegrees{0.0f, 15.0f, 40.0f};
-constexpr eng::Vec3 cGuardHandDegrees{90.0f, 0.0f, 0.0f};
+/// The guard: the chest turned 30 degrees to the left, and the left arm (in
+/// the arm frame of motion/ArmPoses.h) out to the side, 40 degrees below
+/// level and a little forward, the forearm bent up across the chest.
+constexpr JointPose::PartPose cGuard[] = {
+    {EBodyPart::BodyUpper, {0.0f, 30.0f, 0.0f}, 20.0f},
+    {EBodyPart::ArmLeft, {0.0f, 15.0f, 40.0f}, 15.0f},
+    {EBodyPart::HandLeft, {90.0f, 0.0f, 0.0f}, 15.0f},
+};
+
+/// A kick's wind-up: the thigh raised and the foot pointed, on either side.
+constexpr JointPose::PartPose cKickWindUpLeft[] = {
+    {EBodyPart::LegLeft, {120.0f, 0.0f, 0.0f}, 15.0f},
+    {EBodyPart::FootLeft, {-90.0f, 0.0f, 0.0f}, 12.0f},
+};
+constexpr JointPose::PartPose cKickWindUpRight[] = {
+    {EBodyPart::LegRight, {120.0f, 0.0f, 0.0f}, 15.0f},
+    {EBodyPart::FootRight, {-90.0f, 0.0f, 0.0f}, 12.0f},
+};
 
 /// One held step of a charge toward its goal.
 float Charged(float ramp, float goal)
@@ -134,9 +147,7 @@ void RK_Controller::Punch()
 			ApplyDrive(player.handLeftJoint, player.armsPoseJointDrive);
 			StartSequence(StartActivateShield());
 		}
-		Ease(player.bodyUpperJoint, eng::Quat::Euler(0.0f, 30.0f, 0.0f), 20.0f);
-		Ease(player.armLeftJoint, eng::Quat::Euler(cGuardArmDegrees), 15.0f);
-		Ease(player.handLeftJoint, eng::Quat::Euler(cGuardHandDegrees), 15.0f);
+		JointPose::EasePose(player, cGuard, StepSeconds());
 	}
 
 	// Guard released: the arm drops limp; the guard throws nothing.
@@ -167,10 +178,10 @@ void RK_Controller::Punch()
 		}
 		const float attackForce = right != nullptr ? right->attackForce : punchForce;
 		punchRightRamp = Charged(punchRightRamp, attackForce * 100.0f);
-		Ease(player.bodyUpperJoint, eng::Quat::Euler(0.0f, -30.0f, 0.0f), 20.0f);
+		EaseStep(player.bodyUpperJoint, eng::Quat::Euler(0.0f, -30.0f, 0.0f), 20.0f);
 		const PunchWindUp& pose = cRightWindUps[static_cast<size_t>(std::clamp(randomizeAtk, 0, 2))];
-		Ease(player.armRightJoint, eng::Quat::Euler(pose.armDegrees), 15.0f);
-		Ease(player.handRightJoint, eng::Quat::Euler(pose.handDegrees), 15.0f);
+		EaseStep(player.armRightJoint, eng::Quat::Euler(pose.armDegrees), 15.0f);
+		EaseStep(player.handRightJoint, eng::Quat::Euler(pose.handDegrees), 15.0f);
 	}
 
 	// Right punch released: the arm goes limp and the strike body is thrown
@@ -244,8 +255,7 @@ void RK_Controller::KickWith(bool left, const std::function<bool()>& grounded)
 			player.ApplyStandingDrive(legPart);
 			player.ApplyStandingDrive(footPart);
 		}
-		Ease(leg, eng::Quat::Euler(120.0f, 0.0f, 0.0f), 15.0f);
-		Ease(foot, eng::Quat::Euler(-90.0f, 0.0f, 0.0f), 12.0f);
+		JointPose::EasePose(player, left ? std::span(cKickWindUpLeft) : std::span(cKickWindUpRight), StepSeconds());
 		const bool steadied = left ? IsConnected(player.legRightJoint) : FeetActive(player);
 		if (grounded() && steadied)
 			root.AddForce({0.0f, supportForce * 100.0f, 0.0f}, eng::EForceMode::Force);

@@ -23,9 +23,11 @@ namespace Rukkus
 
 using eng::Quat;
 using JointPose::Ease;
+using JointPose::EasePose;
 using JointPose::IsConnected;
 using JointPose::Lift;
 using JointPose::OnRest;
+using JointPose::PartPose;
 
 namespace
 {
@@ -34,6 +36,58 @@ float LocalZ(const eng::Ref<eng::RigidBody>& body) { return body->GetSceneObject
 
 /// Hips this much lower over the feet than at the first frame stand crouched, metres.
 constexpr float cCrouchDepth = 0.1f;
+
+using B = EBodyPart;
+
+/// Leaning forward: the trunk bends back and the head tips back to pull the
+/// mass over the feet; leaning back, the mirror of it.
+constexpr PartPose cCatchForwardLean[] = {
+    {B::BodyLower, {-60.0f, 0, 0}, 3.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 3.0f}, {B::Head, {-50.0f, 0, 0}, 5.0f}};
+constexpr PartPose cCatchBackwardLean[] = {
+    {B::BodyLower, {60.0f, 0, 0}, 3.0f}, {B::BodyUpper, {30.0f, 0, 0}, 3.0f}, {B::Head, {50.0f, 0, 0}, 5.0f}};
+/// A pose of a fighter off balance: the trunk and head, and the arms flung
+/// out, each arm's target the inverse of its Euler turn (degrees) and both
+/// hands bent by handDegrees about x. The arms ease at 15/s, the hands at 10/s.
+struct StumblePose
+{
+	PartPose trunk[3];
+	eng::Vec3 armLeftDegrees;
+	eng::Vec3 armRightDegrees;
+	float handDegrees;
+};
+/// Pitching forward (or only a little back): the trunk bends forward, the
+/// head down, the arms reach ahead.
+constexpr StumblePose cStumbleForward{
+    {{B::BodyLower, {-30.0f, 0, 0}, 12.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 8.0f}, {B::Head, {-50.0f, 0, 0}, 8.0f}},
+    {90.0f, 15.0f, 5.0f},
+    {90.0f, -15.0f, -5.0f},
+    15.0f};
+/// Falling back: the hips fold further, the head goes back, the arms swing behind.
+constexpr StumblePose cStumbleBackward{
+    {{B::BodyLower, {-60.0f, 0, 0}, 12.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 8.0f}, {B::Head, {50.0f, 0, 0}, 8.0f}},
+    {-90.0f, 288.0f, 0.0f},
+    {-90.0f, 88.0f, 0.0f},
+    10.0f};
+/// Running: the trunk leans into the run, the head a little less.
+constexpr PartPose cRunLean[] = {
+    {B::BodyLower, {-30.0f, 0, 0}, 15.0f}, {B::BodyUpper, {-60.0f, 0, 0}, 8.0f}, {B::Head, {-15.0f, 0, 0}, 8.0f}};
+/// While a jump pushes: crouched, and the feet tucked up.
+constexpr PartPose cJumpCrouch[] = {{B::BodyLower, {60.0f, 0, 0}, 18.0f}, {B::BodyUpper, {30.0f, 0, 0}, 10.0f}};
+constexpr PartPose cJumpFeet[] = {{B::FootLeft, {-120.0f, 0, 0}, 18.0f}, {B::FootRight, {-120.0f, 0, 0}, 18.0f}};
+/// In the air, rising: the trunk a little forward and the legs folded up and
+/// splayed, each the mirror of the other.
+constexpr PartPose cRisingTrunk[] = {{B::BodyLower, {-15.0f, 0, 0}, 8.0f}, {B::BodyUpper, {-15.0f, 0, 0}, 8.0f}};
+constexpr PartPose cRisingLegs[] = {{B::LegLeft, {90.0f, 30.0f, 30.0f}, 15.0f},
+                                    {B::FootLeft, {-80.0f, -90.0f, 90.0f}, 8.0f},
+                                    {B::LegRight, {90.0f, -30.0f, -30.0f}, 15.0f},
+                                    {B::FootRight, {-80.0f, 90.0f, -90.0f}, 8.0f}};
+/// In the air, falling: the trunk forward and the legs reaching down to land,
+/// as offsets on their rest targets.
+constexpr PartPose cFallingTrunk[] = {{B::BodyLower, {-30.0f, 0, 0}, 8.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 8.0f}};
+constexpr PartPose cFallingLegsOnRest[] = {{B::LegLeft, {90.0f, 5.0f, 0}, 15.0f},
+                                           {B::FootLeft, {-90.0f, 0, 0}, 8.0f},
+                                           {B::LegRight, {90.0f, -5.0f, 0}, 15.0f},
+                                           {B::FootRight, {-90.0f, 0, 0}, 8.0f}};
 
 /// In the air, the left arm's pose as the inverse of this, and its mirror image
 /// for the right: out to the side, 60 degrees forward.
@@ -215,26 +269,18 @@ void RK_Procedural::Balance()
 		// Leaning: bend against the lean to pull the mass back over the feet.
 		if (ahead == 0.0f)
 			return;
-		const float sign = ahead > 0.0f ? -1.0f : 1.0f;
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(sign * 60.0f, 0, 0), 3.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(sign * 30.0f, 0, 0), 3.0f, dt);
-		Ease(p.headJoint.Get(), Quat::Euler(sign * 50.0f, 0, 0), 5.0f, dt);
+		EasePose(p, ahead > 0.0f ? std::span<const PartPose>(cCatchForwardLean) : cCatchBackwardLean, dt);
 	}
 	else if (d >= pushUpLeanDistance)
 	{
 		offBalance = true;
-		const bool poseA = ahead > -0.25f;
-		const bool reaching = controller.reaching;
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(poseA ? -30.0f : -60.0f, 0, 0), 12.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
-		Ease(p.headJoint.Get(), Quat::Euler(poseA ? -50.0f : 50.0f, 0, 0), 8.0f, dt);
-		if (!reaching)
+		const StumblePose& pose = ahead > -0.25f ? cStumbleForward : cStumbleBackward;
+		EasePose(p, pose.trunk, dt);
+		if (!controller.reaching)
 		{
-			const Quat hand = Quat::Euler(poseA ? 15.0f : 10.0f, 0, 0);
-			const Quat left = poseA ? Quat::Euler(90, 15, 5) : Quat::Euler(-90, 288, 0);
-			const Quat right = poseA ? Quat::Euler(90, -15, -5) : Quat::Euler(-90, 88, 0);
-			EaseArm(true, eng::Inverse(left), 15.0f, hand, 10.0f);
-			EaseArm(false, eng::Inverse(right), 15.0f, hand, 10.0f);
+			const Quat hand = Quat::Euler(pose.handDegrees, 0, 0);
+			EaseArm(true, eng::Inverse(Quat::Euler(pose.armLeftDegrees)), 15.0f, hand, 10.0f);
+			EaseArm(false, eng::Inverse(Quat::Euler(pose.armRightDegrees)), 15.0f, hand, 10.0f);
 		}
 	}
 	else if (offBalance && !controller.running)
@@ -331,9 +377,7 @@ void RK_Procedural::Run()
 	stoppedRunning = false;
 	const RK_Player& p = *dependencies->player;
 	const float dt = StepSeconds();
-	Ease(p.bodyLowerJoint.Get(), Quat::Euler(-30.0f, 0, 0), 15.0f, dt);
-	Ease(p.bodyUpperJoint.Get(), Quat::Euler(-60.0f, 0, 0), 8.0f, dt);
-	Ease(p.headJoint.Get(), Quat::Euler(-15.0f, 0, 0), 8.0f, dt);
+	EasePose(p, cRunLean, dt);
 	ArmsForRun(true);
 	ArmsForRun(false);
 }
@@ -375,8 +419,7 @@ void RK_Procedural::Jumping()
 	const RK_Player& p = *dependencies->player;
 	const float dt = StepSeconds();
 	// Crouch and tuck while the jump pushes.
-	Ease(p.bodyLowerJoint.Get(), Quat::Euler(60.0f, 0, 0), 18.0f, dt);
-	Ease(p.bodyUpperJoint.Get(), Quat::Euler(30.0f, 0, 0), 10.0f, dt);
+	EasePose(p, cJumpCrouch, dt);
 	if (!controller.reaching && !controller.punching)
 	{
 		for (const bool left : {true, false})
@@ -387,9 +430,8 @@ void RK_Procedural::Jumping()
 	// The leg rest targets are unit quaternions as recorded, so they are used as they stand.
 	const Quat tuck = Quat::Euler(-30.0f, 0, 0);
 	Ease(p.legLeftJoint.Get(), legLeftTarget * tuck, 20.0f, dt);
-	Ease(p.footLeftJoint.Get(), Quat::Euler(-120.0f, 0, 0), 18.0f, dt);
 	Ease(p.legRightJoint.Get(), legRightTarget * tuck, 20.0f, dt);
-	Ease(p.footRightJoint.Get(), Quat::Euler(-120.0f, 0, 0), 18.0f, dt);
+	EasePose(p, cJumpFeet, dt);
 }
 
 void RK_Procedural::InAir()
@@ -409,26 +451,17 @@ void RK_Procedural::InAir()
 	if (vy > 0.0f)
 	{
 		// Rising: fold the legs up.
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(-15.0f, 0, 0), 8.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-15.0f, 0, 0), 8.0f, dt);
-		if (controller.kicking)
-			return;
-		Ease(p.legLeftJoint.Get(), Quat::Euler(90.0f, 30.0f, 30.0f), 15.0f, dt);
-		Ease(p.footLeftJoint.Get(), Quat::Euler(-80.0f, -90.0f, 90.0f), 8.0f, dt);
-		Ease(p.legRightJoint.Get(), Quat::Euler(90.0f, -30.0f, -30.0f), 15.0f, dt);
-		Ease(p.footRightJoint.Get(), Quat::Euler(-80.0f, 90.0f, -90.0f), 8.0f, dt);
+		EasePose(p, cRisingTrunk, dt);
+		if (!controller.kicking)
+			EasePose(p, cRisingLegs, dt);
 	}
 	else if (vy < 0.0f)
 	{
 		// Falling: reach the legs down, ready to land.
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
-		if (controller.kicking)
-			return;
-		Ease(p.legLeftJoint.Get(), OnRest(legLeftTarget, Quat::Euler(90.0f, 5.0f, 0)), 15.0f, dt);
-		Ease(p.footLeftJoint.Get(), OnRest(footLeftTarget, Quat::Euler(-90.0f, 0, 0)), 8.0f, dt);
-		Ease(p.legRightJoint.Get(), OnRest(legRightTarget, Quat::Euler(90.0f, -5.0f, 0)), 15.0f, dt);
-		Ease(p.footRightJoint.Get(), OnRest(footRightTarget, Quat::Euler(-90.0f, 0, 0)), 8.0f, dt);
+		EasePose(p, cFallingTrunk, dt);
+		if (!controller.kicking)
+			for (const PartPose& joint : cFallingLegsOnRest)
+				Ease(p.Joint(joint.part), OnRest(RestTarget(joint.part), Quat::Euler(joint.degrees)), joint.rate, dt);
 	}
 }
 
