@@ -10,7 +10,7 @@ namespace Rukkus
 
 void CameraSwitch::OnUpdate()
 {
-	if (InputBindings::Of(GetScene()).WentDown(EAction::Camera, eng::Engine::Current().GetInput()))
+	if (InputBindings::Of(GetScene()).WentDown(EAction::Camera, GetScene().GetEngine().GetInput()))
 		Switch();
 }
 

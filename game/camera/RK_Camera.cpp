@@ -34,7 +34,7 @@ void RK_Camera::OnUpdate()
 	const RK_Controller* controller = hub->controller.Get();
 	const bool reaching = controller != nullptr && (controller->reachingLeft || controller->reachingRight);
 	Orbit::Turn(currentX, currentY, inputs->mouse_Inputs,
-	            eng::Engine::Current().GetTime().deltaTime * rotateSensitivity, !reaching, minAngle, maxAngle);
+	            GetScene().GetEngine().GetTime().deltaTime * rotateSensitivity, !reaching, minAngle, maxAngle);
 }
 
 void RK_Camera::OnFixedUpdate()
@@ -44,7 +44,7 @@ void RK_Camera::OnFixedUpdate()
 	if (state != nullptr && !state->isAlive)
 		return;
 
-	const eng::Time& time = eng::Engine::Current().GetTime();
+	const eng::Time& time = GetScene().GetEngine().GetTime();
 	delta_followSpeed = followSpeed * time.fixedDeltaTime;
 	const float fraction = eng::Clamp01(delta_followSpeed);
 

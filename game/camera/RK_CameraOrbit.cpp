@@ -30,7 +30,7 @@ void RK_CameraOrbit::OnStart()
 
 void RK_CameraOrbit::OnUpdate()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Input& input = engine.GetInput();
 	const float dt = engine.GetTime().deltaTime;
 	// The mouse is finger 0: dragging a control of the UI is not looking about.
@@ -57,7 +57,7 @@ void RK_CameraOrbit::OnUpdate()
 
 void RK_CameraOrbit::OnFixedUpdate()
 {
-	delta_followSpeed = cFollowRate * eng::Engine::Current().GetTime().fixedDeltaTime;
+	delta_followSpeed = cFollowRate * GetScene().GetEngine().GetTime().fixedDeltaTime;
 	rotation = Orbit::Rotation(currentX, currentY, offset);
 	distanceOffset = eng::Vec3{0.0f, 0.0f, offset};
 	if (const eng::SceneObject* point = orbitPoint.Get())

@@ -73,7 +73,7 @@ void RK_Controller::OnStart()
 		enemyManager = EnemyManager::GetInstance();
 	if (HuntsThePlayer())
 		TrackThePlayer();
-	randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
+	randomizeAtk = GetScene().GetEngine().GetRandom().Range(0, 2);
 	SetupHeadTrack();
 }
 
@@ -132,7 +132,7 @@ void RK_Controller::Direction()
 		moveDir = raw.Length() > 1e-5f ? raw / raw.Length() : eng::Vec3{};
 	}
 
-	const float dt = eng::Engine::Current().GetTime().deltaTime;
+	const float dt = GetScene().GetEngine().GetTime().deltaTime;
 	if (moveDir.IsZero())
 	{
 		if (dependencies->state->Grounded())

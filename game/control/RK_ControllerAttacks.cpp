@@ -202,7 +202,7 @@ void RK_Controller::Punch()
 		}
 		punching = false;
 		punchRightRamp = 0.0f;
-		randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
+		randomizeAtk = GetScene().GetEngine().GetRandom().Range(0, 2);
 		if (right != nullptr)
 			PlayAttackSound(hub, right->attackSounds, right->GetSceneObject().GetPosition());
 		Invoke("ResetPunchRight", cPunchResetSeconds, [this] { ResetPunchRight(); });

@@ -39,7 +39,7 @@ void RK_SlowMotion::EaseFieldOfView(float target, float rate) const
 	eng::Camera* view = camera != nullptr ? camera->followCamera.Get() : nullptr;
 	if (view == nullptr)
 		return;
-	const float fraction = eng::Clamp01(eng::Engine::Current().GetTime().deltaTime * rate);
+	const float fraction = eng::Clamp01(GetScene().GetEngine().GetTime().deltaTime * rate);
 	view->fieldOfView += (target - view->fieldOfView) * fraction;
 }
 
@@ -48,7 +48,7 @@ void RK_SlowMotion::OnLateUpdate()
 	const RK_Dependencies* hub = dependencies.Get();
 	if (hub == nullptr || hub->inputs == nullptr || hub->controller == nullptr)
 		return;
-	float& timeScale = eng::Engine::Current().GetTime().timeScale;
+	float& timeScale = GetScene().GetEngine().GetTime().timeScale;
 	if (noInputMotion)
 	{
 		if (HasInput())

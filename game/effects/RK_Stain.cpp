@@ -18,7 +18,7 @@ void RK_Stain::OnCreate()
 
 void RK_Stain::OnStart()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const bool light = engine.GetRandom().Range(0, 2) == 0;
 	if (eng::MeshRenderer* renderer = GetComponent<eng::MeshRenderer>())
 		renderer->SetMaterial(light ? lightVariant : darkVariant);
@@ -34,7 +34,7 @@ void RK_Stain::OnUpdate()
 {
 	if (!fading)
 		return;
-	const float shrink = fadeSpeed * eng::Engine::Current().GetTime().deltaTime;
+	const float shrink = fadeSpeed * GetScene().GetEngine().GetTime().deltaTime;
 	const eng::Vec3 size = GetSceneObject().GetLocalScale();
 	const eng::Vec3 next{size.x - shrink, size.y - 0.5f * shrink, size.z - shrink};
 	if (next.y <= 0.0f)

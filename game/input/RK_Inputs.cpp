@@ -29,7 +29,7 @@ void RK_Inputs::OnFixedUpdate() { m_stepSinceSample = true; }
 
 void RK_Inputs::SampleDevices()
 {
-	const eng::Input& input = eng::Engine::Current().GetInput();
+	const eng::Input& input = GetScene().GetEngine().GetInput();
 	if (!input.HasKeyboard() || !input.HasMouse())
 		return;
 

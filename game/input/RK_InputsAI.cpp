@@ -31,14 +31,15 @@ constexpr float cSpecialJumpSeconds = 0.5f;
 constexpr float cStompDamage = 15.0f;
 constexpr float cStompShake = 50.0f;
 
-eng::Random& Dice() { return eng::Engine::Current().GetRandom(); }
+/// The random draws of the fighter's scene.
+eng::Random& Dice(const eng::Component& component) { return component.GetScene().GetEngine().GetRandom(); }
 
 } // namespace
 
 void RK_Inputs::OnStart()
 {
 	// Drawn for every fighter; only an AI acts on it.
-	SetMove(Dice().Range(0, 100) < 30 ? EMove::StrafeRight : EMove::Forward);
+	SetMove(Dice(*this).Range(0, 100) < 30 ? EMove::StrafeRight : EMove::Forward);
 }
 
 float RK_Inputs::DistanceToTarget() const
@@ -132,8 +133,8 @@ void RK_Inputs::DecisionStep()
 void RK_Inputs::Attack()
 {
 	actionPerform = true;
-	int choice = Dice().Range(0, 2);
-	actionTime = Dice().Range(0.5f, 1.5f);
+	int choice = Dice(*this).Range(0, 2);
+	actionTime = Dice(*this).Range(0.5f, 1.5f);
 	// Every third draw of the special option is a boss's stomping jump; for
 	// everyone else, and in between, it is a guard.
 	if (choice == 2)
@@ -180,7 +181,7 @@ void RK_Inputs::actionCoolDown()
 	}
 	if (!endOfStrafe)
 	{
-		SetMove(Dice().Range(0, 100) > 50 ? EMove::Forward : EMove::Backward);
+		SetMove(Dice(*this).Range(0, 100) > 50 ? EMove::Forward : EMove::Backward);
 	}
 }
 
@@ -213,10 +214,10 @@ eng::Sequence RK_Inputs::EndStrafe()
 
 eng::Sequence RK_Inputs::WaitForNextMove()
 {
-	co_await eng::Wait(static_cast<float>(Dice().Range(3, 4)));
+	co_await eng::Wait(static_cast<float>(Dice(*this).Range(3, 4)));
 	endOfStrafe = false;
 	constexpr EMove cMoves[] = {EMove::Forward, EMove::StrafeLeft, EMove::StrafeRight};
-	SetMove(cMoves[Dice().Range(0, 2)]);
+	SetMove(cMoves[Dice(*this).Range(0, 2)]);
 }
 
 } // namespace Rukkus

@@ -19,7 +19,7 @@ std::string CaptureMe::FileName(float frameSeconds)
 
 void CaptureMe::OnUpdate()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	if (engine.GetInput().GetKeyDown(eng::EKey::F2))
 		eng::Screenshot::CaptureToFolder(FileName(engine.GetTime().deltaTime));
 }

@@ -25,7 +25,7 @@ void LoadingMainMenu::OnStart()
 
 void LoadingMainMenu::OnUpdate()
 {
-	const float frameSeconds = eng::Engine::Current().GetTime().deltaTime;
+	const float frameSeconds = GetScene().GetEngine().GetTime().deltaTime;
 	if (loadingTime > 0.0f)
 	{
 		if (eng::FilledImage* bar = loadingSlider.Get())

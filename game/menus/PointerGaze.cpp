@@ -15,14 +15,14 @@ namespace Rukkus
 void PointerGaze::OnStart()
 {
 	m_rest = GetSceneObject().GetPosition();
-	m_pointerAtStart = eng::Engine::Current().GetInput().GetMousePosition();
+	m_pointerAtStart = GetScene().GetEngine().GetInput().GetMousePosition();
 	if (RK_Controller* controller = fighter.Get(); controller != nullptr && controller->headTrackContainer != nullptr)
 		controller->headTrackContainer->push_back(&GetSceneObject());
 }
 
 void PointerGaze::OnUpdate()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Vec2 pointer = engine.GetInput().GetMousePosition();
 	m_pointerMoved = m_pointerMoved || !(pointer - m_pointerAtStart).IsZero();
 	const eng::Camera* camera = eng::Camera::GetMain(GetScene());

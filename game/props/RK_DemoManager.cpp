@@ -50,7 +50,7 @@ void RK_DemoManager::OnLateUpdate()
 			ExitToMenu();
 		return;
 	}
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Input& keys = engine.GetInput();
 	if (keys.GetKeyDown(eng::EKey::N) && canExitToMenu)
 	{

@@ -115,7 +115,7 @@ size_t RK_Weapons::StartingIndex() const
 	const RK_Inputs* inputs = dependencies != nullptr ? dependencies->inputs.Get() : nullptr;
 	const int last = static_cast<int>(weaponsHolder.size()) - 1;
 	if (inputs != nullptr && inputs->simpleAI)
-		return static_cast<size_t>(eng::Engine::Current().GetRandom().Range(0, last));
+		return static_cast<size_t>(GetScene().GetEngine().GetRandom().Range(0, last));
 	const CharacterStatsManager* profile = CharacterStatsManager::GetInstance();
 	const int chosen = profile != nullptr ? profile->GetChoosenWeapon() : 0;
 	// A damaged or hand-edited profile may name a weapon the set does not have.
@@ -285,7 +285,7 @@ void RK_Weapons::StartAttach(const Hand& hand, RK_WeaponAttributes& weapon)
 eng::Sequence RK_Weapons::AttachSequence(const Hand& hand, eng::Ref<RK_WeaponAttributes> weapon)
 {
 	// One frame, so that a pierce joint released by the pickup has broken.
-	co_await eng::Wait(eng::Engine::Current().GetTime().smoothDeltaTime);
+	co_await eng::Wait(GetScene().GetEngine().GetTime().smoothDeltaTime);
 	this->*hand.attaching = false;
 	RK_WeaponHolder* holder = (this->*hand.holder).Get();
 	eng::RigidBody* palm = holder != nullptr ? holder->GetComponent<eng::RigidBody>() : nullptr;
