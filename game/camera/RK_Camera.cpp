@@ -6,6 +6,7 @@
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneObject.h"
 
@@ -75,6 +76,27 @@ void RK_Camera::FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, flo
 	followVectors.y = followY ? eng::Lerp(now.y, target.y + cameraStartOffset.y, fraction) : cameraStartOffset.y;
 	followVectors.z = followZ ? eng::Lerp(now.z, target.z + offset, fraction) : offset;
 	camera.SetPosition(followVectors);
+}
+
+void RK_Camera::Register(eng::ComponentRegistry& registry)
+{
+	using C = RK_Camera;
+	registry.Register<C>("RK_Camera")
+	    .Field("dependencies", &C::dependencies)
+	    .Field("followCamera", &C::followCamera)
+	    .Field("stabilizer", &C::stabilizer)
+	    .Field("stabilizeTarget", &C::stabilizeTarget)
+	    .Field("stabilizeFrequency", &C::stabilizeFrequency)
+	    .Field("followPoint", &C::followPoint)
+	    .Field("followSpeed", &C::followSpeed)
+	    .Field("offset", &C::offset)
+	    .Field("followX", &C::followX)
+	    .Field("followY", &C::followY)
+	    .Field("followZ", &C::followZ)
+	    .Field("cameraRotation", &C::cameraRotation)
+	    .Field("rotateSensitivity", &C::rotateSensitivity)
+	    .Field("minAngle", &C::minAngle)
+	    .Field("maxAngle", &C::maxAngle);
 }
 
 } // namespace Rukkus

@@ -3,6 +3,7 @@
 #include "camera/Orbit.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/UiSystem.h"
@@ -63,6 +64,21 @@ void RK_CameraOrbit::OnFixedUpdate()
 	if (const eng::SceneObject* point = orbitPoint.Get())
 		smoothedPosition =
 		    Orbit::Chase(GetSceneObject(), point->GetPosition(), rotation, offset, eng::Clamp01(delta_followSpeed));
+}
+
+void RK_CameraOrbit::Register(eng::ComponentRegistry& registry)
+{
+	using O = RK_CameraOrbit;
+	registry.Register<O>("RK_CameraOrbit")
+	    .Field("orbitPoint", &O::orbitPoint)
+	    .Field("offset", &O::offset)
+	    .Field("rotateSensitivity", &O::rotateSensitivity)
+	    .Field("minAngle", &O::minAngle)
+	    .Field("maxAngle", &O::maxAngle)
+	    .Field("zoomMin", &O::zoomMin)
+	    .Field("zoomMax", &O::zoomMax)
+	    .Field("zoomSpeed", &O::zoomSpeed)
+	    .Field("zoomSmoothness", &O::zoomSmoothness);
 }
 
 } // namespace Rukkus

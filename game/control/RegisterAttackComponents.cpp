@@ -10,7 +10,7 @@ namespace Rukkus
 
 void RegisterAttackComponents(eng::ComponentRegistry& registry)
 {
-	registry.Register<ShieldObject>("ShieldObject").Field("shieldCollider", &ShieldObject::shieldCollider);
+	ShieldObject::Register(registry);
 	registry.Register<GloveTwister>("GloveTwister");
 }
 

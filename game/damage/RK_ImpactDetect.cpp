@@ -6,6 +6,7 @@
 #include "damage/RK_Dismemberment.h"
 #include "effects/RK_Sound.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneObject.h"
 
@@ -160,6 +161,12 @@ void RK_ImpactDetect::DismemberOnCommand()
 float RK_ImpactDetect::StepContactSpeed() const
 {
 	return m_hasContact && m_contactStep == CurrentStep(GetScene()) ? m_stepContactSpeed : 0.0f;
+}
+
+void RK_ImpactDetect::Register(eng::ComponentRegistry& registry)
+{
+	using I = RK_ImpactDetect;
+	registry.Register<I>("RK_ImpactDetect").Field("dependencies", &I::dependencies);
 }
 
 } // namespace Rukkus

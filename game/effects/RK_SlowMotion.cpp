@@ -6,6 +6,7 @@
 #include "input/RK_Inputs.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Math.h"
 
@@ -70,6 +71,15 @@ void RK_SlowMotion::OnLateUpdate()
 		EaseFieldOfView(cNormalFieldOfView, cToNormalRate);
 	else if (timeScale == slowMotionSpeed)
 		EaseFieldOfView(cSlowFieldOfView, cToSlowRate);
+}
+
+void RK_SlowMotion::Register(eng::ComponentRegistry& registry)
+{
+	using M = RK_SlowMotion;
+	registry.Register<M>("RK_SlowMotion")
+	    .Field("dependencies", &M::dependencies)
+	    .Field("slowMotionSpeed", &M::slowMotionSpeed)
+	    .Field("noInputMotion", &M::noInputMotion);
 }
 
 } // namespace Rukkus

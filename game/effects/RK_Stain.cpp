@@ -1,7 +1,9 @@
 #include "effects/RK_Stain.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/MeshRenderer.h"
+#include "eng/PresentationFields.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
@@ -41,6 +43,20 @@ void RK_Stain::OnUpdate()
 		GetScene().Destroy(GetSceneObject());
 	else
 		GetSceneObject().SetLocalScale(next);
+}
+
+void RK_Stain::Register(eng::ComponentRegistry& registry)
+{
+	using T = RK_Stain;
+	registry.Register<T>("RK_Stain")
+	    .Field("stainDuration", &T::stainDuration)
+	    .Field("fadeSpeed", &T::fadeSpeed)
+	    .Field("startSize", &T::startSize)
+	    .Field("minSize", &T::minSize)
+	    .Field("maxSize", &T::maxSize)
+	    .Field("lightVariant", &T::lightVariant)
+	    .Field("darkVariant", &T::darkVariant)
+	    .Field("containerName", &T::containerName);
 }
 
 } // namespace Rukkus

@@ -2,6 +2,7 @@
 
 #include "menus/SceneNames.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneManager.h"
 #include "eng/UiControls.h"
@@ -112,6 +113,15 @@ void LoadScene::Back()
 		panel->Show(false);
 	if (eng::Button* button = btnPlay.Get())
 		button->enabled = false;
+}
+
+void LoadScene::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<LoadScene>("LoadScene")
+	    .Field("sceneName", &LoadScene::sceneName)
+	    .Field("loadingPanel", &LoadScene::loadingPanel)
+	    .Field("textPlay", &LoadScene::textPlay)
+	    .Field("btnPlay", &LoadScene::btnPlay);
 }
 
 } // namespace Rukkus

@@ -3,6 +3,7 @@
 #include "menus/LoadScene.h"
 #include "menus/SceneNames.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/UiControls.h"
 
@@ -39,6 +40,14 @@ void LoadingMainMenu::OnUpdate()
 	m_loadAsked = true;
 	if (LoadScene* loader = loadScene.Get())
 		loader->LoadSceneAsMainMenu(std::string(cMainMenuScene));
+}
+
+void LoadingMainMenu::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<LoadingMainMenu>("LoadingMainMenu")
+	    .Field("loadingSlider", &LoadingMainMenu::loadingSlider)
+	    .Field("loadingTime", &LoadingMainMenu::loadingTime)
+	    .Field("loadScene", &LoadingMainMenu::loadScene);
 }
 
 } // namespace Rukkus

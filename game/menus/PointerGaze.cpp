@@ -3,6 +3,7 @@
 #include "control/RK_Controller.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/Screen.h"
@@ -38,6 +39,14 @@ void PointerGaze::OnUpdate()
 	const float follow = std::min(1.0f, followRate * engine.GetTime().deltaTime);
 	eng::SceneObject& point = GetSceneObject();
 	point.SetPosition(point.GetPosition() + (target - point.GetPosition()) * follow);
+}
+
+void PointerGaze::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<PointerGaze>("PointerGaze")
+	    .Field("fighter", &PointerGaze::fighter)
+	    .Field("reach", &PointerGaze::reach)
+	    .Field("followRate", &PointerGaze::followRate);
 }
 
 } // namespace Rukkus

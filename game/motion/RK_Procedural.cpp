@@ -10,6 +10,7 @@
 #include "motion/JointPose.h"
 #include "motion/Shooting.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/RigidBody.h"
@@ -497,6 +498,22 @@ void RK_Procedural::RestorePlayerPose()
 		Ease(p.legRightJoint.Get(), legRightTarget, legRate, dt);
 		Ease(p.footRightJoint.Get(), footRightTarget, legRate, dt);
 	}
+}
+
+void RK_Procedural::Register(eng::ComponentRegistry& registry)
+{
+	using P = RK_Procedural;
+	registry.Register<P>("RK_Procedural")
+	    .Field("dependencies", &P::dependencies)
+	    .Field("stepDuration", &P::stepDuration)
+	    .Field("stepHeight", &P::stepHeight)
+	    .Field("enableStepPrediction", &P::enableStepPrediction)
+	    .Field("offBalanceLeanDistance", &P::offBalanceLeanDistance)
+	    .Field("pushUpLeanDistance", &P::pushUpLeanDistance)
+	    .Field("centerMassPoint", &P::centerMassPoint)
+	    .Field("centerCheckPoint", &P::centerCheckPoint)
+	    .Field("restorePoseSpeed", &P::restorePoseSpeed)
+	    .Field("standUpSpeed", &P::standUpSpeed);
 }
 
 } // namespace Rukkus

@@ -11,6 +11,11 @@ namespace eng
 class SceneObject;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -24,6 +29,9 @@ class RK_Dependencies;
 class RK_Procedural : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 
 	/// Duration of one step in seconds, default 0.27; the lean reaction

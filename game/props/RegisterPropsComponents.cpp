@@ -8,14 +8,6 @@
 namespace Rukkus
 {
 
-void RegisterPropsComponents(eng::ComponentRegistry& registry)
-{
-	using D = RK_DemoManager;
-	registry.Register<D>("RK_DemoManager")
-	    .Field("dependencies", &D::dependencies)
-	    .Field("canChangeMoveMode", &D::canChangeMoveMode)
-	    .Field("canRestart", &D::canRestart)
-	    .Field("canExitToMenu", &D::canExitToMenu);
-}
+void RegisterPropsComponents(eng::ComponentRegistry& registry) { RK_DemoManager::Register(registry); }
 
 } // namespace Rukkus

@@ -13,6 +13,7 @@
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_WeaponHolder.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/FixedJoint.h"
 
@@ -394,6 +395,30 @@ void RK_Weapons::PlaySound(bool equip) const
 	const eng::Vec3 at = player != nullptr && player->rootPhysics != nullptr ? player->rootPhysics->GetPosition()
 	                                                                         : GetSceneObject().GetPosition();
 	sound->PlayAt(equip ? sound->equipSound : sound->dropSound, at);
+}
+
+void RK_Weapons::Register(eng::ComponentRegistry& registry)
+{
+	using W = RK_Weapons;
+	registry.Register<W>("RK_Weapons")
+	    .Field("dependencies", &W::dependencies)
+	    .Field("equipRange", &W::equipRange)
+	    .Field("equipLeft", &W::equipLeft)
+	    .Field("equipRight", &W::equipRight)
+	    .Field("weapons", &W::weapons)
+	    .Field("weaponsHolder", &W::weaponsHolder)
+	    .Field("enableWeaponHeadTrack", &W::enableWeaponHeadTrack)
+	    .Field("muzzleFlash", &W::muzzleFlash)
+	    .Field("aimLeftTracker", &W::aimLeftTracker)
+	    .Field("aimRightTracker", &W::aimRightTracker)
+	    .Field("trackerPointLeft", &W::trackerPointLeft)
+	    .Field("trackerPointRight", &W::trackerPointRight)
+	    .Field("crossHair", &W::crossHair)
+	    .Field("playerLayer", &W::playerLayer)
+	    .Field("weaponContainer", &W::weaponContainer)
+	    .Field("shellContainer", &W::shellContainer)
+	    .Field("particleContainer", &W::particleContainer)
+	    .Field("indicator", &W::indicator);
 }
 
 } // namespace Rukkus
