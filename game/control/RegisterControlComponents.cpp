@@ -3,10 +3,6 @@
 #include "control/RK_Controller.h"
 #include "control/RK_GrabDetector.h"
 
-#include "eng/ComponentRegistry.h"
-#include "eng/ConfigurableJoint.h"
-#include "eng/RigidBody.h"
-
 namespace Rukkus
 {
 

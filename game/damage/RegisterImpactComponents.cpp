@@ -1,15 +1,10 @@
 #include "damage/RegisterImpactComponents.h"
 
-#include "body/RK_Dependencies.h"
 #include "damage/RK_Dismemberment.h"
 #include "damage/RK_Health.h"
 #include "damage/RK_ImpactDetect.h"
 #include "damage/RK_SeverAudio.h"
 #include "damage/RK_SeveredOutBound.h"
-#include "effects/RK_Sound.h"
-
-#include "eng/ComponentRegistry.h"
-#include "eng/HealthBar.h"
 
 namespace Rukkus
 {

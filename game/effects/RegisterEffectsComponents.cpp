@@ -1,6 +1,5 @@
 #include "RegisterEffectsComponents.h"
 
-#include "body/RK_Dependencies.h"
 #include "effects/RK_FootDust.h"
 #include "effects/RK_OutOfBounds.h"
 #include "effects/RK_ParticleCollision.h"
@@ -10,9 +9,6 @@
 #include "effects/RK_Stain.h"
 
 #include "eng/ComponentRegistry.h"
-#include "eng/PresentationFields.h"
-#include "eng/SceneObject.h"
-#include "eng/SoundEmitter.h"
 
 namespace Rukkus
 {

@@ -3,9 +3,6 @@
 #include "input/MobileRig.h"
 #include "input/Touchfield.h"
 
-#include "eng/ComponentRegistry.h"
-#include "eng/SceneObject.h"
-
 namespace Rukkus
 {
 

@@ -1,6 +1,5 @@
 #include "match/RegisterMatchComponents.h"
 
-#include "body/RK_Dependencies.h"
 #include "match/EnemyManager.h"
 #include "match/EnemyRandomizer.h"
 #include "match/EnemyShieldRandomizer.h"
@@ -8,16 +7,9 @@
 #include "match/LockChildRotation.h"
 #include "match/PauseKey.h"
 #include "match/RK_EnemySpawner.h"
-#include "menus/LoadScene.h"
-#include "profile/CharacterStatsManager.h"
 
-#include "eng/ComponentRegistry.h"
-#include "eng/MeshRenderer.h"
-#include "eng/PresentationFields.h"
-#include "eng/SoundEmitter.h"
 #include "eng/UiActions.h"
 #include "eng/UiControls.h"
-#include "eng/UiPanel.h"
 
 namespace Rukkus
 {

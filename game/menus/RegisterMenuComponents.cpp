@@ -1,6 +1,5 @@
 #include "menus/RegisterMenuComponents.h"
 
-#include "control/RK_Controller.h"
 #include "menus/AdsShowManager.h"
 #include "menus/CameraManagerMM.h"
 #include "menus/CaptureMe.h"
@@ -10,17 +9,9 @@
 #include "menus/MusicManager.h"
 #include "menus/PointerGaze.h"
 #include "menus/RegisterProgressionComponents.h"
-#include "menus/ShopManager.h"
-#include "menus/UIUpgradeManager.h"
-#include "profile/CharacterStatsManager.h"
-#include "profile/SettingValueManager.h"
 
-#include "eng/Camera.h"
-#include "eng/ComponentRegistry.h"
-#include "eng/SoundEmitter.h"
 #include "eng/UiActions.h"
 #include "eng/UiControls.h"
-#include "eng/UiPanel.h"
 
 namespace Rukkus
 {

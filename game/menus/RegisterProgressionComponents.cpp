@@ -4,7 +4,6 @@
 #include "menus/ChoosenWep.h"
 #include "menus/ItemLock.h"
 #include "menus/LoadPlayerCostum.h"
-#include "menus/MainMenuManager.h"
 #include "menus/ShopManager.h"
 #include "menus/ShowcaseSway.h"
 #include "menus/UIUpgradeManager.h"
@@ -16,9 +15,6 @@
 #include "eng/PresentationFields.h"
 #include "eng/UiActions.h"
 #include "eng/UiControls.h"
-
-#include <string>
-#include <utility>
 
 namespace Rukkus
 {

@@ -4,8 +4,6 @@
 #include "profile/CharacterStatsManager.h"
 #include "profile/SettingValueManager.h"
 
-#include "eng/ComponentRegistry.h"
-
 namespace Rukkus
 {
 

@@ -1,9 +1,6 @@
 #include "props/RegisterPropsComponents.h"
 
-#include "body/RK_Dependencies.h"
 #include "props/RK_DemoManager.h"
-
-#include "eng/ComponentRegistry.h"
 
 namespace Rukkus
 {

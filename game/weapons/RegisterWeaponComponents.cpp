@@ -1,12 +1,9 @@
 #include "weapons/RegisterWeaponComponents.h"
 
-#include "body/RK_Dependencies.h"
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_WeaponHolder.h"
 #include "weapons/RK_Weapons.h"
 #include "weapons/Weapon_Indicator.h"
-
-#include "eng/ComponentRegistry.h"
 
 namespace Rukkus
 {
