@@ -30,10 +30,10 @@ support::CsvTable PlaySandbox(const std::string& script, const std::string& extr
 
 // Y puts down the club the fighter starts with, the left stick walks it up
 // to the dummy ahead, the right trigger winds a punch up and throws it as it
-// comes up, and the dummy goes down. As
-// with the keyboard, the walk-ups end within punching reach of the dummy
-// (1.2 to 0.6 m, hips to hips): shorter ones stop beyond it, longer ones
-// body to body, where the fist meets the chest. Of three, at least two must.
+// comes up, and the dummy goes down. As with the keyboard, the walk-ups end
+// within punching reach of the dummy (1.2 to 0.6 m, hips to hips): shorter
+// ones stop beyond it, longer ones body to body, where the fist meets the
+// chest. Of three, at least two must.
 TEST(PadPlay, AScriptOfPadLinesWalksPunchesAndKnocksOutTheDummy)
 {
 	int knockOuts = 0;
