@@ -15,37 +15,39 @@
 namespace
 {
 
-// A walk up to the fighter ahead at a run, a look about, a jump, a punch of
-// each length and both kicks, a guard, both arms reaching and taking hold,
-// then a kneel and a walk back: every limb's drives and both sides' attacks.
+// A walk up to the fighter ahead, a charged punch that knocks it out, both
+// kicks, a quick punch, a guard, both arms reaching, a jump and a kneel, then
+// a turn and a run, a walk back and to either side: every limb's drives,
+// both sides' attacks, a knockout and the getting up after it.
 const char* const cFightScript = R"(0.3 down W
-0.8 down LeftShift
-1.4 up LeftShift
-1.6 move 40 -10
-2.0 down E
+1.0 up W
+1.2 down E
 2.2 up E
-2.6 down Space
-2.7 up Space
-3.4 down E
-4.4 up E
-5.0 down Z
-5.6 up Z
-6.0 down C
-6.8 up C
-7.2 down Q
-8.0 up Q
-8.4 down MouseLeft
-8.6 move 0 30
-8.8 down MouseRight
-10.0 up MouseRight
-10.2 up MouseLeft
-10.6 down LeftCtrl
-11.4 up LeftCtrl
-12.0 up W
-12.2 down S
-14.0 up S
-14.5 move -60 0
-15.0 down A
+2.6 down Z
+3.2 up Z
+3.6 down C
+4.4 up C
+4.8 down E
+5.1 up E
+5.6 down Q
+6.4 up Q
+6.8 down MouseLeft
+7.0 move 0 30
+7.2 down MouseRight
+8.4 up MouseRight
+8.6 up MouseLeft
+9.0 down Space
+9.1 up Space
+10.0 down LeftCtrl
+10.8 up LeftCtrl
+11.5 move -200 0
+12.0 down W
+12.4 down LeftShift
+13.4 up LeftShift
+14.0 up W
+14.2 down S
+15.0 up S
+15.5 down A
 16.5 up A
 17.0 down D
 18.0 up D
@@ -68,7 +70,7 @@ TEST(Determinism, AScriptedSandboxFightEndsInTheSameWorld)
 	                                                "--input " +
 	                                                script + " --record " + recording);
 	ASSERT_EQ(run.exitCode, 0) << run.err;
-	EXPECT_EQ(FinalHash(recording), "c4ca21e4bdec777d") << gametest::ReadWholeFile(recording);
+	EXPECT_EQ(FinalHash(recording), "23eaa6b475e43801") << gametest::ReadWholeFile(recording);
 }
 
 } // namespace
