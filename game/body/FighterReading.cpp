@@ -35,25 +35,30 @@ FighterReading ReadFighter(const RK_Dependencies& fighter)
 	return reading;
 }
 
-std::string FighterTraceHeader()
+const TraceTable<FighterReading>& FighterReadingColumns()
 {
-	std::string header = "step,t,fighter,is_player,alive,knocked_out,active,balanced,grounded,upright_deg";
-	for (const RK_Player::PartFields& part : RK_Player::Parts())
-		for (const char* axis : {"_x", "_y", "_z"})
-			header += "," + std::string(part.name) + axis;
-	header += ",root_vx,root_vy,root_vz";
-	return header;
-}
-
-void WriteFighterRow(std::ostream& out, unsigned long long step, double seconds, const FighterReading& reading)
-{
-	auto flag = [](bool value) { return value ? 1 : 0; };
-	out << step << ',' << seconds << ',' << reading.fighter << ',' << flag(reading.isPlayer) << ','
-	    << flag(reading.alive) << ',' << flag(reading.knockedOut) << ',' << flag(reading.active) << ','
-	    << flag(reading.balanced) << ',' << flag(reading.grounded) << ',' << reading.uprightDegrees;
-	for (const eng::Vec3& position : reading.positions)
-		out << ',' << position.x << ',' << position.y << ',' << position.z;
-	out << ',' << reading.rootVelocity.x << ',' << reading.rootVelocity.y << ',' << reading.rootVelocity.z;
+	using R = const FighterReading&;
+	static const TraceTable<FighterReading> table = []
+	{
+		TraceTable<FighterReading> columns{
+		    {"fighter", [](R r) { return r.fighter; }},   {"is_player", [](R r) { return r.isPlayer; }},
+		    {"alive", [](R r) { return r.alive; }},       {"knocked_out", [](R r) { return r.knockedOut; }},
+		    {"active", [](R r) { return r.active; }},     {"balanced", [](R r) { return r.balanced; }},
+		    {"grounded", [](R r) { return r.grounded; }}, {"upright_deg", [](R r) { return r.uprightDegrees; }},
+		};
+		for (size_t part = 0; part < cBodyPartCount; ++part)
+		{
+			const std::string name(RK_Player::Parts()[part].name);
+			columns.push_back({name + "_x", [part](R r) { return r.positions[part].x; }});
+			columns.push_back({name + "_y", [part](R r) { return r.positions[part].y; }});
+			columns.push_back({name + "_z", [part](R r) { return r.positions[part].z; }});
+		}
+		columns.push_back({"root_vx", [](R r) { return r.rootVelocity.x; }});
+		columns.push_back({"root_vy", [](R r) { return r.rootVelocity.y; }});
+		columns.push_back({"root_vz", [](R r) { return r.rootVelocity.z; }});
+		return columns;
+	}();
+	return table;
 }
 
 } // namespace Rukkus

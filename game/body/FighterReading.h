@@ -1,11 +1,11 @@
 #pragma once
 
 #include "body/RK_Player.h"
+#include "core/TraceColumn.h"
 
 #include "eng/Math.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 
 namespace Rukkus
@@ -35,9 +35,8 @@ struct FighterReading
 /// Reads a fighter through its hub; missing parts read as zero.
 FighterReading ReadFighter(const RK_Dependencies& fighter);
 
-/// The CSV header of the trace, without a line end.
-std::string FighterTraceHeader();
-/// One CSV row of the trace, without a line end.
-void WriteFighterRow(std::ostream& out, unsigned long long step, double seconds, const FighterReading& reading);
+/// The trace columns of a reading: the fighter's name, its state flags,
+/// its uprightness, the positions of its parts and the velocity of its hips.
+const TraceTable<FighterReading>& FighterReadingColumns();
 
 } // namespace Rukkus

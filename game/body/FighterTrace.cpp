@@ -14,31 +14,63 @@
 namespace Rukkus
 {
 
+namespace
+{
+
+/// What one row of the trace is read from.
+struct Row
+{
+	unsigned long long step = 0;
+	double seconds = 0.0;
+	const RK_Dependencies& fighter;
+	const FighterReading& reading;
+	/// Bodies of the whole scene the physics put back after they blew up, so far.
+	int recoveredBodies = 0;
+};
+
+const RK_Dependencies& Fighter(const Row& row) { return row.fighter; }
+const FighterReading& Reading(const Row& row) { return row.reading; }
+
+const TraceTable<Row>& Columns()
+{
+	static const TraceTable<Row> table = []
+	{
+		TraceTable<Row> columns{
+		    {"step", [](const Row& row) { return row.step; }},
+		    {"t", [](const Row& row) { return row.seconds; }},
+		};
+		// Columns only ever join at the end, so older readers of the trace
+		// keep their positions: the body, its movement, its attacks, the
+		// inputs, grabbing, what it holds and has lost, then the bodies put back.
+		AppendTraceColumns(columns, FighterReadingColumns(), Reading);
+		for (const TraceTable<RK_Dependencies>* part :
+		     {&MovementTraceColumns(), &AttackTraceColumns(), &InputTraceColumns(), &GrabTraceColumns(),
+		      &WeaponTraceColumns()})
+			AppendTraceColumns(columns, *part, Fighter);
+		columns.push_back({"recovered_bodies", [](const Row& row) { return row.recoveredBodies; }});
+		return columns;
+	}();
+	return table;
+}
+
+} // namespace
+
 FighterTrace::FighterTrace(eng::Scene& scene, const std::string& path) : m_scene(scene), m_out(path, std::ios::trunc)
 {
-	// Columns only ever join at the end, so older readers of the trace keep
-	// their positions: the body, its movement, its attacks, the inputs,
-	// grabbing, what it holds and has lost, then the bodies put back.
-	m_out << FighterTraceHeader() << MovementTraceHeader() << AttackTraceHeader() << InputTraceHeader()
-	      << GrabTraceHeader() << WeaponTraceHeader() << ",recovered_bodies\n";
+	m_out << TraceHeader<Row>(Columns()) << '\n';
 }
 
 void FighterTrace::PhysicsStep(float stepSeconds)
 {
 	++m_step;
 	m_seconds += stepSeconds;
-	// Bodies of the whole scene the physics put back after they blew up, so far.
 	const eng::PhysicsWorld* world = eng::PhysicsWorld::Find(m_scene);
 	const int recovered = world != nullptr ? world->GetRecoveredBodyCount() : 0;
 	for (const RK_Dependencies* fighter : m_scene.FindComponents<RK_Dependencies>())
 	{
-		WriteFighterRow(m_out, m_step, m_seconds, ReadFighter(*fighter));
-		WriteMovementColumns(m_out, *fighter);
-		WriteAttackColumns(m_out, *fighter);
-		WriteInputColumns(m_out, *fighter);
-		WriteGrabColumns(m_out, *fighter);
-		WriteWeaponColumns(m_out, *fighter);
-		m_out << ',' << recovered << '\n';
+		const FighterReading reading = ReadFighter(*fighter);
+		WriteTraceRow<Row>(m_out, Columns(), Row{m_step, m_seconds, *fighter, reading, recovered});
+		m_out << '\n';
 	}
 }
 

@@ -3,6 +3,11 @@
 #include "eng/Component.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -24,6 +29,9 @@ class RK_Sound;
 class RK_Dependencies : public eng::Component
 {
 public:
+	/// Makes the hub known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Inputs> inputs;
 	eng::Ref<RK_Camera> playerCamera;
 	eng::Ref<RK_State> state;

@@ -2,6 +2,8 @@
 
 #include "body/FighterLayer.h"
 
+#include "eng/ComponentRegistry.h"
+
 #include <limits>
 
 namespace Rukkus
@@ -79,6 +81,33 @@ void RK_Player::ApplyStandingDrive(EBodyPart part)
 {
 	if (eng::ConfigurableJoint* joint = Joint(part))
 		joint->slerpDrive = Drive(part);
+}
+
+void RK_Player::Register(eng::ComponentRegistry& registry)
+{
+	using P = RK_Player;
+	auto player = registry.Register<P>("RK_Player");
+	for (const P::PartFields& part : P::Parts())
+	{
+		const std::string name(part.name);
+		player.Field(name + "Physics", part.physics)
+		    .Field(name + "Joint", part.joint)
+		    .Field(name + "Spring", part.spring)
+		    .Field(name + "Damper", part.damper);
+	}
+	player.Field("noSpring", &P::noSpring)
+	    .Field("noDamper", &P::noDamper)
+	    .Field("armsPoseSpring", &P::armsPoseSpring)
+	    .Field("armsPoseDamper", &P::armsPoseDamper)
+	    .Field("armsRelaxSpring", &P::armsRelaxSpring)
+	    .Field("armsRelaxDamper", &P::armsRelaxDamper)
+	    .Field("bodyPoseSpring", &P::bodyPoseSpring)
+	    .Field("bodyPoseDamper", &P::bodyPoseDamper)
+	    .Field("grabSpring", &P::grabSpring)
+	    .Field("grabDamper", &P::grabDamper)
+	    .Field("ragdollSpring", &P::ragdollSpring)
+	    .Field("ragdollDamper", &P::ragdollDamper)
+	    .Field("playerContainer", &P::playerContainer);
 }
 
 } // namespace Rukkus

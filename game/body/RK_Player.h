@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -47,6 +52,9 @@ inline constexpr size_t cBodyPartCount = 12;
 class RK_Player : public eng::Component
 {
 public:
+	/// Makes the fighter's body known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<eng::RigidBody> rootPhysics, bodyLowerPhysics, bodyUpperPhysics, headPhysics;
 	eng::Ref<eng::RigidBody> armLeftPhysics, armRightPhysics, handLeftPhysics, handRightPhysics;
 	eng::Ref<eng::RigidBody> legLeftPhysics, legRightPhysics, footLeftPhysics, footRightPhysics;

@@ -9,6 +9,7 @@
 #include "input/RK_Inputs.h"
 #include "motion/RK_Procedural.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/ParticleSystem.h"
@@ -378,6 +379,34 @@ void RK_State::SpawnEffect(const eng::TemplateRef& effect, eng::Vec3 position, e
 {
 	if (effect)
 		GetScene().Instantiate(*effect, position, eng::Quat::Identity(), parent);
+}
+
+void RK_State::Register(eng::ComponentRegistry& registry)
+{
+	using S = RK_State;
+	registry.Register<S>("RK_State")
+	    .Field("dependencies", &S::dependencies)
+	    .Field("groundCheckHeight", &S::groundCheckHeight)
+	    .Field("groundCheckRadius", &S::groundCheckRadius)
+	    .Field("groundLayer", &S::groundLayer)
+	    .Field("balanceRecoverySpeed", &S::balanceRecoverySpeed)
+	    .Field("active", &S::active)
+	    .Field("balanced", &S::balanced)
+	    .Field("isGrounded", &S::isGrounded)
+	    .Field("reactForce", &S::reactForce)
+	    .Field("reactRequiredForce", &S::reactRequiredForce)
+	    .Field("impactRequiredKo", &S::impactRequiredKo)
+	    .Field("KnockReactForce", &S::KnockReactForce)
+	    .Field("ragdollModeDuration", &S::ragdollModeDuration)
+	    .Field("recoverySpeed", &S::recoverySpeed)
+	    .Field("maxRiseSpeed", &S::maxRiseSpeed)
+	    .Field("maxLungeSpeed", &S::maxLungeSpeed)
+	    .Field("isAlive", &S::isAlive)
+	    .Field("particleContainer", &S::particleContainer)
+	    .Field("impactParticle", &S::impactParticle)
+	    .Field("knockedOutParticle", &S::knockedOutParticle)
+	    .Field("koStarsParticle", &S::koStarsParticle)
+	    .Field("deathScreen", &S::deathScreen);
 }
 
 } // namespace Rukkus

@@ -16,6 +16,11 @@ namespace eng
 struct RaycastHit;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -30,6 +35,9 @@ class RK_Player;
 class RK_State : public eng::Component
 {
 public:
+	/// Makes the fighter's state known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 
 	/// Length of the downward ground probe from the hips in metres, default 1.8.

@@ -2,6 +2,7 @@
 
 #include "input/InputBindings.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneObject.h"
 
@@ -10,7 +11,7 @@ namespace Rukkus
 
 void CameraSwitch::OnUpdate()
 {
-	if (InputBindings::Of(GetScene()).WentDown(EAction::Camera, eng::Engine::Current().GetInput()))
+	if (InputBindings::Of(GetScene()).WentDown(EAction::Camera, GetScene().GetEngine().GetInput()))
 		Switch();
 }
 
@@ -33,6 +34,13 @@ void CameraSwitch::Switch()
 		freeObject.SetPose(followObject.GetPosition(), followObject.GetRotation());
 	freeObject.SetActive(toFree);
 	followObject.SetActive(!toFree);
+}
+
+void CameraSwitch::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<CameraSwitch>("CameraSwitch")
+	    .Field("followView", &CameraSwitch::followView)
+	    .Field("freeView", &CameraSwitch::freeView);
 }
 
 } // namespace Rukkus

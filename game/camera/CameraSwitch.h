@@ -4,6 +4,11 @@
 #include "eng/Component.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -16,6 +21,9 @@ namespace Rukkus
 class CameraSwitch : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<eng::Camera> followView;
 	/// Its object starts switched off in the scene data.
 	eng::Ref<eng::Camera> freeView;

@@ -6,6 +6,7 @@
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneObject.h"
 
@@ -34,7 +35,7 @@ void RK_Camera::OnUpdate()
 	const RK_Controller* controller = hub->controller.Get();
 	const bool reaching = controller != nullptr && (controller->reachingLeft || controller->reachingRight);
 	Orbit::Turn(currentX, currentY, inputs->mouse_Inputs,
-	            eng::Engine::Current().GetTime().deltaTime * rotateSensitivity, !reaching, minAngle, maxAngle);
+	            GetScene().GetEngine().GetTime().deltaTime * rotateSensitivity, !reaching, minAngle, maxAngle);
 }
 
 void RK_Camera::OnFixedUpdate()
@@ -44,7 +45,7 @@ void RK_Camera::OnFixedUpdate()
 	if (state != nullptr && !state->isAlive)
 		return;
 
-	const eng::Time& time = eng::Engine::Current().GetTime();
+	const eng::Time& time = GetScene().GetEngine().GetTime();
 	delta_followSpeed = followSpeed * time.fixedDeltaTime;
 	const float fraction = eng::Clamp01(delta_followSpeed);
 
@@ -75,6 +76,27 @@ void RK_Camera::FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, flo
 	followVectors.y = followY ? eng::Lerp(now.y, target.y + cameraStartOffset.y, fraction) : cameraStartOffset.y;
 	followVectors.z = followZ ? eng::Lerp(now.z, target.z + offset, fraction) : offset;
 	camera.SetPosition(followVectors);
+}
+
+void RK_Camera::Register(eng::ComponentRegistry& registry)
+{
+	using C = RK_Camera;
+	registry.Register<C>("RK_Camera")
+	    .Field("dependencies", &C::dependencies)
+	    .Field("followCamera", &C::followCamera)
+	    .Field("stabilizer", &C::stabilizer)
+	    .Field("stabilizeTarget", &C::stabilizeTarget)
+	    .Field("stabilizeFrequency", &C::stabilizeFrequency)
+	    .Field("followPoint", &C::followPoint)
+	    .Field("followSpeed", &C::followSpeed)
+	    .Field("offset", &C::offset)
+	    .Field("followX", &C::followX)
+	    .Field("followY", &C::followY)
+	    .Field("followZ", &C::followZ)
+	    .Field("cameraRotation", &C::cameraRotation)
+	    .Field("rotateSensitivity", &C::rotateSensitivity)
+	    .Field("minAngle", &C::minAngle)
+	    .Field("maxAngle", &C::maxAngle);
 }
 
 } // namespace Rukkus

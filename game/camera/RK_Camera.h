@@ -7,6 +7,11 @@
 #include "eng/Math.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -22,6 +27,9 @@ class RK_Dependencies;
 class RK_Camera : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// The camera that is moved; the scene's main camera when none is set.
 	eng::Ref<eng::Camera> followCamera;

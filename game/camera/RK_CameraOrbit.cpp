@@ -3,6 +3,7 @@
 #include "camera/Orbit.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/UiSystem.h"
@@ -30,7 +31,7 @@ void RK_CameraOrbit::OnStart()
 
 void RK_CameraOrbit::OnUpdate()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Input& input = engine.GetInput();
 	const float dt = engine.GetTime().deltaTime;
 	// The mouse is finger 0: dragging a control of the UI is not looking about.
@@ -57,12 +58,27 @@ void RK_CameraOrbit::OnUpdate()
 
 void RK_CameraOrbit::OnFixedUpdate()
 {
-	delta_followSpeed = cFollowRate * eng::Engine::Current().GetTime().fixedDeltaTime;
+	delta_followSpeed = cFollowRate * GetScene().GetEngine().GetTime().fixedDeltaTime;
 	rotation = Orbit::Rotation(currentX, currentY, offset);
 	distanceOffset = eng::Vec3{0.0f, 0.0f, offset};
 	if (const eng::SceneObject* point = orbitPoint.Get())
 		smoothedPosition =
 		    Orbit::Chase(GetSceneObject(), point->GetPosition(), rotation, offset, eng::Clamp01(delta_followSpeed));
+}
+
+void RK_CameraOrbit::Register(eng::ComponentRegistry& registry)
+{
+	using O = RK_CameraOrbit;
+	registry.Register<O>("RK_CameraOrbit")
+	    .Field("orbitPoint", &O::orbitPoint)
+	    .Field("offset", &O::offset)
+	    .Field("rotateSensitivity", &O::rotateSensitivity)
+	    .Field("minAngle", &O::minAngle)
+	    .Field("maxAngle", &O::maxAngle)
+	    .Field("zoomMin", &O::zoomMin)
+	    .Field("zoomMax", &O::zoomMax)
+	    .Field("zoomSpeed", &O::zoomSpeed)
+	    .Field("zoomSmoothness", &O::zoomSmoothness);
 }
 
 } // namespace Rukkus

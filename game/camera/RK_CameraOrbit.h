@@ -5,6 +5,11 @@
 #include "eng/Object.h"
 #include "eng/SceneObject.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -16,6 +21,9 @@ namespace Rukkus
 class RK_CameraOrbit : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The point orbited and looked at.
 	eng::Ref<eng::SceneObject> orbitPoint;
 	/// Orbit distance in metres, default 10; a negative one orbits on the

@@ -15,27 +15,28 @@ namespace Rukkus
 namespace
 {
 
-float Speed(const eng::Ref<eng::RigidBody>& body) { return body != nullptr ? body->GetVelocity().Length() : 0.0f; }
+/// The speed of one of the fighter's parts; 0 when it has no such part.
+float PartSpeed(const RK_Dependencies& fighter, eng::Ref<eng::RigidBody> RK_Player::*part)
+{
+	const RK_Player* player = fighter.player.Get();
+	const eng::RigidBody* body = player != nullptr ? (player->*part).Get() : nullptr;
+	return body != nullptr ? body->GetVelocity().Length() : 0.0f;
+}
 
 } // namespace
 
-std::string AttackTraceHeader()
+const TraceTable<RK_Dependencies>& AttackTraceColumns()
 {
-	return ",punching,kicking,handRight_speed,footLeft_speed,footRight_speed,max_contact_speed";
-}
-
-void WriteAttackColumns(std::ostream& out, const RK_Dependencies& fighter)
-{
-	const RK_Controller* controller = fighter.controller.Get();
-	const RK_Player* player = fighter.player.Get();
-	out << ',' << (controller != nullptr && controller->punching ? 1 : 0) << ','
-	    << (controller != nullptr && controller->kicking ? 1 : 0);
-	if (player != nullptr)
-		out << ',' << Speed(player->handRightPhysics) << ',' << Speed(player->footLeftPhysics) << ','
-		    << Speed(player->footRightPhysics);
-	else
-		out << ",0,0,0";
-	out << ',' << LargestContactSpeed(fighter);
+	using F = const RK_Dependencies&;
+	static const TraceTable<RK_Dependencies> table{
+	    {"punching", [](F f) { return f.controller != nullptr && f.controller->punching; }},
+	    {"kicking", [](F f) { return f.controller != nullptr && f.controller->kicking; }},
+	    {"handRight_speed", [](F f) { return PartSpeed(f, &RK_Player::handRightPhysics); }},
+	    {"footLeft_speed", [](F f) { return PartSpeed(f, &RK_Player::footLeftPhysics); }},
+	    {"footRight_speed", [](F f) { return PartSpeed(f, &RK_Player::footRightPhysics); }},
+	    {"max_contact_speed", [](F f) { return LargestContactSpeed(f); }},
+	};
+	return table;
 }
 
 float LargestContactSpeed(const RK_Dependencies& fighter)

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <ostream>
-#include <string>
+#include "core/TraceColumn.h"
 
 namespace Rukkus
 {
 
 class RK_Dependencies;
 
-/// The trace columns of a fighter's grabbing, appended after the others:
-/// whether each hand holds something and whether another fighter holds this one.
-std::string GrabTraceHeader();
-/// The values of those columns, each with its leading comma.
-void WriteGrabColumns(std::ostream& out, const RK_Dependencies& fighter);
+/// The trace columns of a fighter's grabbing: whether each hand holds
+/// something and whether another fighter holds this one.
+const TraceTable<RK_Dependencies>& GrabTraceColumns();
 
 } // namespace Rukkus

@@ -4,6 +4,8 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
+#include "control/RK_GrabDetector.h"
+#include "control/ShieldObject.h"
 #include "core/StepSeconds.h"
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
@@ -13,6 +15,7 @@
 #include "motion/Shooting.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/RigidBody.h"
@@ -25,6 +28,14 @@ namespace Rukkus
 
 namespace
 {
+
+/// Kneeling: both thighs forward and the shins folded back under them.
+constexpr JointPose::PartPose cKneel[] = {
+    {EBodyPart::LegLeft, {100.0f, 0.0f, 0.0f}, 8.0f},
+    {EBodyPart::FootLeft, {-130.0f, 0.0f, 0.0f}, 8.0f},
+    {EBodyPart::LegRight, {100.0f, 0.0f, 0.0f}, 8.0f},
+    {EBodyPart::FootRight, {-130.0f, 0.0f, 0.0f}, 8.0f},
+};
 
 eng::Vec3 Flattened(eng::Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -62,7 +73,7 @@ void RK_Controller::OnStart()
 		enemyManager = EnemyManager::GetInstance();
 	if (HuntsThePlayer())
 		TrackThePlayer();
-	randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
+	randomizeAtk = GetScene().GetEngine().GetRandom().Range(0, 2);
 	SetupHeadTrack();
 }
 
@@ -121,7 +132,7 @@ void RK_Controller::Direction()
 		moveDir = raw.Length() > 1e-5f ? raw / raw.Length() : eng::Vec3{};
 	}
 
-	const float dt = eng::Engine::Current().GetTime().deltaTime;
+	const float dt = GetScene().GetEngine().GetTime().deltaTime;
 	if (moveDir.IsZero())
 	{
 		if (dependencies->state->Grounded())
@@ -315,14 +326,49 @@ void RK_Controller::Kneel()
 		return;
 	}
 	kneeling = true;
-	const RK_Player& player = *dependencies->player;
-	const eng::Quat leg = eng::Quat::Euler(100.0f, 0.0f, 0.0f);
-	const eng::Quat foot = eng::Quat::Euler(-130.0f, 0.0f, 0.0f);
-	const float dt = StepSeconds();
-	JointPose::Ease(player.legLeftJoint.Get(), leg, 8.0f, dt);
-	JointPose::Ease(player.footLeftJoint.Get(), foot, 8.0f, dt);
-	JointPose::Ease(player.legRightJoint.Get(), leg, 8.0f, dt);
-	JointPose::Ease(player.footRightJoint.Get(), foot, 8.0f, dt);
+	JointPose::EasePose(*dependencies->player, cKneel, StepSeconds());
+}
+
+void RK_Controller::Register(eng::ComponentRegistry& registry)
+{
+	using C = RK_Controller;
+	registry.Register<C>("RK_Controller")
+	    .Field("dependencies", &C::dependencies)
+	    .Field("enableMove", &C::enableMove)
+	    .Field("velocityMode", &C::velocityMode)
+	    .Field("moveVelocity", &C::moveVelocity)
+	    .Field("runVelocity", &C::runVelocity)
+	    .Field("maximumVelocity", &C::maximumVelocity)
+	    .Field("accelerationSmoothness", &C::accelerationSmoothness)
+	    .Field("deccelerationSmoothness", &C::deccelerationSmoothness)
+	    .Field("moveDir", &C::moveDir)
+	    .Field("enableRotate", &C::enableRotate)
+	    .Field("turnSmoothness", &C::turnSmoothness)
+	    .Field("enableJump", &C::enableJump)
+	    .Field("jumpVelocity", &C::jumpVelocity)
+	    .Field("maximumJumpVelocity", &C::maximumJumpVelocity)
+	    .Field("jumpDuration", &C::jumpDuration)
+	    .Field("enableKneel", &C::enableKneel)
+	    .Field("enableHeadTracking", &C::enableHeadTracking)
+	    .Field("headTracker", &C::headTracker)
+	    .Field("headTrackDistance", &C::headTrackDistance)
+	    .Field("lookAtSpeed", &C::lookAtSpeed)
+	    .Field("enableReach", &C::enableReach)
+	    .Field("reachSensitivity", &C::reachSensitivity)
+	    .Field("enableGrab", &C::enableGrab)
+	    .Field("grabForce", &C::grabForce)
+	    .Field("grabDetectLeft", &C::grabDetectLeft)
+	    .Field("grabDetectRight", &C::grabDetectRight)
+	    .Field("grabLeft", &C::grabLeft)
+	    .Field("grabRight", &C::grabRight)
+	    .Field("enablePunch", &C::enablePunch)
+	    .Field("punchForce", &C::punchForce)
+	    .Field("enableKick", &C::enableKick)
+	    .Field("kickForce", &C::kickForce)
+	    .Field("supportForce", &C::supportForce)
+	    .Field("leftShoe", &C::leftShoe)
+	    .Field("rightShoe", &C::rightShoe)
+	    .Field("shieldObject", &C::shieldObject);
 }
 
 } // namespace Rukkus

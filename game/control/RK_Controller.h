@@ -17,6 +17,11 @@ class RigidBody;
 class SceneObject;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -33,6 +38,9 @@ class ShieldObject;
 class RK_Controller : public eng::Component
 {
 public:
+	/// Makes the controller known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 
 	// --- Movement ------------------------------------------------------------------
@@ -186,11 +194,19 @@ private:
 	              EBodyPart hand);
 	void Punch();
 	void Kick();
+	/// One leg's kick for this step: wind-up and charge while held, the throw
+	/// on release. `grounded` probes the ground the first time it is asked.
+	void KickWith(bool left, const std::function<bool()>& grounded);
 	/// Timed after a guard, a right punch or a kick ends: the limb's standing drive back.
 	void ResetPunchLeft();
 	void ResetPunchRight();
 	void ResetKickLeft();
 	void ResetKickRight();
+	/// The arm's and hand's standing drives back, unless its control is held
+	/// again; whether they came back.
+	bool ResetArm(bool left);
+	/// The leg's and foot's standing drives and rest targets back.
+	void ResetLeg(EBodyPart leg, EBodyPart foot);
 	/// Raises the shield a moment after a guard starts.
 	eng::Sequence StartActivateShield();
 	/// Both hands' holds, then the mark of a fighter held in both.

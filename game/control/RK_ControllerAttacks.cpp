@@ -35,8 +35,8 @@ namespace
 {
 
 using JointPose::ApplyDrive;
+using JointPose::EaseStep;
 using JointPose::IsConnected;
-constexpr auto Ease = JointPose::EaseStep;
 
 /// Fraction of the remaining distance to its goal a held charge covers per
 /// second; 5 % per 0.02 s step.
@@ -51,11 +51,24 @@ constexpr float cShieldDelaySeconds = 0.4f;
 /// Turn of the glove about its forward axis while guarding, degrees.
 constexpr float cGuardGloveDegrees = 61.398f;
 
-/// The guard's left arm (in the arm frame of motion/ArmPoses.h) and hand:
-/// the upper arm out to the side, 40 degrees below level and a little
-/// forward, the forearm bent up across the chest.
-constexpr eng::Vec3 cGuardArmDegrees{0.0f, 15.0f, 40.0f};
-constexpr eng::Vec3 cGuardHandDegrees{90.0f, 0.0f, 0.0f};
+/// The guard: the chest turned 30 degrees to the left, and the left arm (in
+/// the arm frame of motion/ArmPoses.h) out to the side, 40 degrees below
+/// level and a little forward, the forearm bent up across the chest.
+constexpr JointPose::PartPose cGuard[] = {
+    {EBodyPart::BodyUpper, {0.0f, 30.0f, 0.0f}, 20.0f},
+    {EBodyPart::ArmLeft, {0.0f, 15.0f, 40.0f}, 15.0f},
+    {EBodyPart::HandLeft, {90.0f, 0.0f, 0.0f}, 15.0f},
+};
+
+/// A kick's wind-up: the thigh raised and the foot pointed, on either side.
+constexpr JointPose::PartPose cKickWindUpLeft[] = {
+    {EBodyPart::LegLeft, {120.0f, 0.0f, 0.0f}, 15.0f},
+    {EBodyPart::FootLeft, {-90.0f, 0.0f, 0.0f}, 12.0f},
+};
+constexpr JointPose::PartPose cKickWindUpRight[] = {
+    {EBodyPart::LegRight, {120.0f, 0.0f, 0.0f}, 15.0f},
+    {EBodyPart::FootRight, {-90.0f, 0.0f, 0.0f}, 12.0f},
+};
 
 /// One held step of a charge toward its goal.
 float Charged(float ramp, float goal)
@@ -100,6 +113,14 @@ void TwistGlove(const RK_Player& player, eng::Quat rotation)
 		glove->GetSceneObject().SetLocalRotation(rotation);
 }
 
+/// Both feet are there and active: a kick held on the ground may lift the hips.
+bool FeetActive(const RK_Player& player)
+{
+	return player.footLeftPhysics != nullptr && player.footRightPhysics != nullptr &&
+	       player.footLeftPhysics->GetSceneObject().IsActiveInHierarchy() &&
+	       player.footRightPhysics->GetSceneObject().IsActiveInHierarchy();
+}
+
 } // namespace
 
 void RK_Controller::Punch()
@@ -126,9 +147,7 @@ void RK_Controller::Punch()
 			ApplyDrive(player.handLeftJoint, player.armsPoseJointDrive);
 			StartSequence(StartActivateShield());
 		}
-		Ease(player.bodyUpperJoint, eng::Quat::Euler(0.0f, 30.0f, 0.0f), 20.0f);
-		Ease(player.armLeftJoint, eng::Quat::Euler(cGuardArmDegrees), 15.0f);
-		Ease(player.handLeftJoint, eng::Quat::Euler(cGuardHandDegrees), 15.0f);
+		JointPose::EasePose(player, cGuard, StepSeconds());
 	}
 
 	// Guard released: the arm drops limp; the guard throws nothing.
@@ -159,10 +178,10 @@ void RK_Controller::Punch()
 		}
 		const float attackForce = right != nullptr ? right->attackForce : punchForce;
 		punchRightRamp = Charged(punchRightRamp, attackForce * 100.0f);
-		Ease(player.bodyUpperJoint, eng::Quat::Euler(0.0f, -30.0f, 0.0f), 20.0f);
+		EaseStep(player.bodyUpperJoint, eng::Quat::Euler(0.0f, -30.0f, 0.0f), 20.0f);
 		const PunchWindUp& pose = cRightWindUps[static_cast<size_t>(std::clamp(randomizeAtk, 0, 2))];
-		Ease(player.armRightJoint, eng::Quat::Euler(pose.armDegrees), 15.0f);
-		Ease(player.handRightJoint, eng::Quat::Euler(pose.handDegrees), 15.0f);
+		EaseStep(player.armRightJoint, eng::Quat::Euler(pose.armDegrees), 15.0f);
+		EaseStep(player.handRightJoint, eng::Quat::Euler(pose.handDegrees), 15.0f);
 	}
 
 	// Right punch released: the arm goes limp and the strike body is thrown
@@ -183,7 +202,7 @@ void RK_Controller::Punch()
 		}
 		punching = false;
 		punchRightRamp = 0.0f;
-		randomizeAtk = eng::Engine::Current().GetRandom().Range(0, 2);
+		randomizeAtk = GetScene().GetEngine().GetRandom().Range(0, 2);
 		if (right != nullptr)
 			PlayAttackSound(hub, right->attackSounds, right->GetSceneObject().GetPosition());
 		Invoke("ResetPunchRight", cPunchResetSeconds, [this] { ResetPunchRight(); });
@@ -194,94 +213,79 @@ void RK_Controller::Kick()
 {
 	if (!enableKick)
 		return;
+	// The ground probe is a sweep: made once, and only when a stage needs it.
+	std::optional<bool> groundedProbe;
+	const std::function<bool()> grounded = [&]
+	{
+		if (!groundedProbe)
+			groundedProbe = dependencies->state->Grounded();
+		return *groundedProbe;
+	};
+	KickWith(true, grounded);
+	KickWith(false, grounded);
+}
+
+// The two kicks mirror each other but for three things the right one does
+// differently: its leg keeps its standing drive while it winds up, the hips'
+// support waits for both feet to be active (not for the other leg), and its
+// release hops the kicker even when the leg has been cut off.
+void RK_Controller::KickWith(bool left, const std::function<bool()>& grounded)
+{
 	const RK_Dependencies& hub = *dependencies;
 	RK_Player& player = *hub.player;
 	const RK_Inputs& inputs = *hub.inputs;
 	eng::RigidBody& root = *player.rootPhysics;
-	const eng::Vec3 forward = root.GetSceneObject().Forward();
-	const eng::Vec3 support{0.0f, supportForce * 100.0f, 0.0f};
-	const RK_Sound* sound = hub.sound.Get();
-	const std::vector<eng::AudioClipRef> noClips;
-	const std::vector<eng::AudioClipRef>& clips = sound != nullptr ? sound->attackSounds : noClips;
-	// The ground probe is a sweep: made once, and only when a stage needs it.
-	std::optional<bool> groundedProbe;
-	auto grounded = [&]
-	{
-		if (!groundedProbe)
-			groundedProbe = hub.state->Grounded();
-		return *groundedProbe;
-	};
-	// On the ground a kick aims straight ahead; in the air at a tracked target.
-	auto throwDirection = [&](const eng::RigidBody& shoe)
-	{
-		if (!headTracking || trackObject == nullptr || grounded())
-			return forward;
-		return Toward(shoe.GetPosition(), trackObject->GetPosition());
-	};
+	const EBodyPart legPart = left ? EBodyPart::LegLeft : EBodyPart::LegRight;
+	const EBodyPart footPart = left ? EBodyPart::FootLeft : EBodyPart::FootRight;
+	const eng::Ref<eng::ConfigurableJoint>& leg = left ? player.legLeftJoint : player.legRightJoint;
+	const eng::Ref<eng::ConfigurableJoint>& foot = left ? player.footLeftJoint : player.footRightJoint;
+	const bool held = left ? inputs.keyKickLeft_Input : inputs.keyKickRight_Input;
+	bool& kickingThis = left ? kickingLeft : kickingRight;
+	const bool& kickingOther = left ? kickingRight : kickingLeft;
+	float& ramp = left ? kickLeftRamp : kickRightRamp;
 
-	// Left kick held. On the ground it waits for the right kick to end.
-	if (inputs.keyKickLeft_Input && (!kickingRight || !grounded()) && IsConnected(player.legLeftJoint) &&
-	    IsConnected(player.footLeftJoint))
+	// Held. On the ground a kick waits for the other kick to end.
+	if (held && (!kickingOther || !grounded()) && IsConnected(leg) && IsConnected(foot))
 	{
 		kicking = true;
-		kickingLeft = true;
-		kickLeftRamp = Charged(kickLeftRamp, kickForce * 100.0f);
-		Ease(player.legLeftJoint, eng::Quat::Euler(120.0f, 0.0f, 0.0f), 15.0f);
-		Ease(player.footLeftJoint, eng::Quat::Euler(-90.0f, 0.0f, 0.0f), 12.0f);
-		if (grounded() && IsConnected(player.legRightJoint))
-			root.AddForce(support, eng::EForceMode::Force);
+		kickingThis = true;
+		ramp = Charged(ramp, kickForce * 100.0f);
+		if (!left)
+		{
+			player.ApplyStandingDrive(legPart);
+			player.ApplyStandingDrive(footPart);
+		}
+		JointPose::EasePose(player, left ? std::span(cKickWindUpLeft) : std::span(cKickWindUpRight), StepSeconds());
+		const bool steadied = left ? IsConnected(player.legRightJoint) : FeetActive(player);
+		if (grounded() && steadied)
+			root.AddForce({0.0f, supportForce * 100.0f, 0.0f}, eng::EForceMode::Force);
 	}
 
-	// Left kick released: the shoe is thrown; on the ground the kicker hops.
-	if (kickingLeft && !inputs.keyKickLeft_Input)
+	// Released: the shoe is thrown; on the ground the kicker hops.
+	if (kickingThis && !held)
 	{
-		kickingLeft = false;
-		ApplyDrive(player.legLeftJoint, player.noJointDrive);
-		ApplyDrive(player.footLeftJoint, player.noJointDrive);
-		if (eng::RigidBody* shoe = leftShoe.Get())
-			shoe->AddForce(throwDirection(*shoe) * kickLeftRamp, eng::EForceMode::VelocityChange);
-		if (grounded() && IsConnected(player.legLeftJoint))
-			root.AddForce({0.0f, kickLeftRamp / 3.0f, 0.0f}, eng::EForceMode::Impulse);
+		kickingThis = false;
+		ApplyDrive(leg, player.noJointDrive);
+		ApplyDrive(foot, player.noJointDrive);
+		if (eng::RigidBody* shoe = (left ? leftShoe : rightShoe).Get())
+		{
+			// On the ground a kick aims straight ahead; in the air at a tracked target.
+			const bool aimed = headTracking && trackObject != nullptr && !grounded();
+			const eng::Vec3 direction =
+			    aimed ? Toward(shoe->GetPosition(), trackObject->GetPosition()) : root.GetSceneObject().Forward();
+			shoe->AddForce(direction * ramp, eng::EForceMode::VelocityChange);
+		}
+		if (grounded() && (!left || IsConnected(leg)))
+			root.AddForce({0.0f, ramp / 3.0f, 0.0f}, eng::EForceMode::Impulse);
 		kicking = false;
-		kickLeftRamp = 0.0f;
-		if (player.footLeftPhysics != nullptr)
-			PlayAttackSound(hub, clips, player.footLeftPhysics->GetPosition());
-		Invoke("ResetKickLeft", cKickResetSeconds, [this] { ResetKickLeft(); });
-	}
-
-	// Right kick held. The right leg keeps its standing drive while it winds up.
-	if (inputs.keyKickRight_Input && (!kickingLeft || !grounded()) && IsConnected(player.legRightJoint) &&
-	    IsConnected(player.footRightJoint))
-	{
-		kicking = true;
-		kickingRight = true;
-		kickRightRamp = Charged(kickRightRamp, kickForce * 100.0f);
-		ApplyDrive(player.legRightJoint, player.legRightJointDrive);
-		ApplyDrive(player.footRightJoint, player.footRightJointDrive);
-		Ease(player.legRightJoint, eng::Quat::Euler(120.0f, 0.0f, 0.0f), 15.0f);
-		Ease(player.footRightJoint, eng::Quat::Euler(-90.0f, 0.0f, 0.0f), 12.0f);
-		const bool feetActive = player.footLeftPhysics != nullptr && player.footRightPhysics != nullptr &&
-		                        player.footLeftPhysics->GetSceneObject().IsActiveInHierarchy() &&
-		                        player.footRightPhysics->GetSceneObject().IsActiveInHierarchy();
-		if (grounded() && feetActive)
-			root.AddForce(support, eng::EForceMode::Force);
-	}
-
-	// Right kick released.
-	if (kickingRight && !inputs.keyKickRight_Input)
-	{
-		kickingRight = false;
-		ApplyDrive(player.legRightJoint, player.noJointDrive);
-		ApplyDrive(player.footRightJoint, player.noJointDrive);
-		if (eng::RigidBody* shoe = rightShoe.Get())
-			shoe->AddForce(throwDirection(*shoe) * kickRightRamp, eng::EForceMode::VelocityChange);
-		if (grounded())
-			root.AddForce({0.0f, kickRightRamp / 3.0f, 0.0f}, eng::EForceMode::Impulse);
-		kicking = false;
-		kickRightRamp = 0.0f;
-		if (player.footRightPhysics != nullptr)
-			PlayAttackSound(hub, clips, player.footRightPhysics->GetPosition());
-		Invoke("ResetKickRight", cKickResetSeconds, [this] { ResetKickRight(); });
+		ramp = 0.0f;
+		const RK_Sound* sound = hub.sound.Get();
+		if (const eng::RigidBody* footBody = player.Physics(footPart); footBody != nullptr && sound != nullptr)
+			PlayAttackSound(hub, sound->attackSounds, footBody->GetPosition());
+		if (left)
+			Invoke("ResetKickLeft", cKickResetSeconds, [this] { ResetKickLeft(); });
+		else
+			Invoke("ResetKickRight", cKickResetSeconds, [this] { ResetKickRight(); });
 	}
 }
 
@@ -289,53 +293,46 @@ void RK_Controller::Kick()
 // physics steps of a new hold, which must keep its stiff drive.
 void RK_Controller::ResetPunchLeft()
 {
-	if (!IsWired() || dependencies->inputs->keyPunchLeft_Input)
-		return;
-	RK_Player& player = *dependencies->player;
-	player.ApplyStandingDrive(EBodyPart::ArmLeft);
-	player.ApplyStandingDrive(EBodyPart::HandLeft);
-	if (ShieldObject* shield = shieldObject.Get())
-		shield->ActivateCollider(false);
+	if (ResetArm(true))
+		if (ShieldObject* shield = shieldObject.Get())
+			shield->ActivateCollider(false);
 }
 
 void RK_Controller::ResetPunchRight()
 {
-	if (!IsWired() || dependencies->inputs->keyPunchRight_Input)
+	if (!ResetArm(false))
 		return;
-	RK_Player& player = *dependencies->player;
-	player.ApplyStandingDrive(EBodyPart::ArmRight);
-	player.ApplyStandingDrive(EBodyPart::HandRight);
 	const RK_Weapons* weapons = dependencies->weapons.Get();
 	if (eng::Collider* strike = StrikeCollider(weapons != nullptr ? weapons->equipRight.Get() : nullptr))
 		strike->enabled = false;
 }
 
-void RK_Controller::ResetKickLeft()
+bool RK_Controller::ResetArm(bool left)
 {
-	if (!IsWired())
-		return;
+	if (!IsWired() || (left ? dependencies->inputs->keyPunchLeft_Input : dependencies->inputs->keyPunchRight_Input))
+		return false;
 	RK_Player& player = *dependencies->player;
-	const RK_Procedural& procedural = *dependencies->procedural;
-	player.ApplyStandingDrive(EBodyPart::LegLeft);
-	player.ApplyStandingDrive(EBodyPart::FootLeft);
-	if (player.legLeftJoint != nullptr)
-		player.legLeftJoint->targetRotation = procedural.legLeftTarget;
-	if (player.footLeftJoint != nullptr)
-		player.footLeftJoint->targetRotation = procedural.footLeftTarget;
+	player.ApplyStandingDrive(left ? EBodyPart::ArmLeft : EBodyPart::ArmRight);
+	player.ApplyStandingDrive(left ? EBodyPart::HandLeft : EBodyPart::HandRight);
+	return true;
 }
 
-void RK_Controller::ResetKickRight()
+void RK_Controller::ResetKickLeft() { ResetLeg(EBodyPart::LegLeft, EBodyPart::FootLeft); }
+
+void RK_Controller::ResetKickRight() { ResetLeg(EBodyPart::LegRight, EBodyPart::FootRight); }
+
+void RK_Controller::ResetLeg(EBodyPart leg, EBodyPart foot)
 {
 	if (!IsWired())
 		return;
 	RK_Player& player = *dependencies->player;
 	const RK_Procedural& procedural = *dependencies->procedural;
-	player.ApplyStandingDrive(EBodyPart::LegRight);
-	player.ApplyStandingDrive(EBodyPart::FootRight);
-	if (player.legRightJoint != nullptr)
-		player.legRightJoint->targetRotation = procedural.legRightTarget;
-	if (player.footRightJoint != nullptr)
-		player.footRightJoint->targetRotation = procedural.footRightTarget;
+	for (const EBodyPart part : {leg, foot})
+	{
+		player.ApplyStandingDrive(part);
+		if (eng::ConfigurableJoint* joint = player.Joint(part))
+			joint->targetRotation = procedural.RestTarget(part);
+	}
 }
 
 // Every guard start runs its own sequence; a release does not cancel it, so a

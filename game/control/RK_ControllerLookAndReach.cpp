@@ -28,7 +28,7 @@ namespace Rukkus
 namespace
 {
 
-constexpr auto Ease = JointPose::EaseStep;
+using JointPose::EaseStep;
 
 bool IsLive(const eng::Ref<eng::SceneObject>& candidate)
 {
@@ -115,8 +115,8 @@ void RK_Controller::HeadTracking()
 		const eng::Vec3 toTarget = trackObject->GetPosition() - head;
 		if (!toTarget.IsZero())
 			headTracker->SetRotation(eng::Quat::LookRotation(toTarget));
-		Ease(player.headJoint, eng::Inverse(headTracker->GetLocalRotation()) * headTrackInversedRot,
-		     lookAtSpeed * 10.0f);
+		EaseStep(player.headJoint, eng::Inverse(headTracker->GetLocalRotation()) * headTrackInversedRot,
+		         lookAtSpeed * 10.0f);
 	}
 	DropOneInactiveCandidate();
 }
@@ -150,8 +150,8 @@ void RK_Controller::ReachArm(bool held, bool& reachingArm, eng::Quat& armTarget,
 		armTarget = start;
 	}
 	armTarget = armTarget * turn;
-	Ease(armJoint, armTarget, 10.0f);
-	Ease(handJoint, eng::Quat::Euler(15.0f, 0.0f, 0.0f), 10.0f);
+	EaseStep(armJoint, armTarget, 10.0f);
+	EaseStep(handJoint, eng::Quat::Euler(15.0f, 0.0f, 0.0f), 10.0f);
 }
 
 void RK_Controller::Reach()
@@ -175,8 +175,8 @@ void RK_Controller::Reach()
 	if (reaching)
 	{
 		procedural.bendTargetRotation = procedural.bendTargetRotation * turn;
-		Ease(player.bodyLowerJoint, procedural.bendTargetRotation, 8.0f);
-		Ease(player.bodyUpperJoint, procedural.bendTargetRotation, 8.0f);
+		EaseStep(player.bodyLowerJoint, procedural.bendTargetRotation, 8.0f);
+		EaseStep(player.bodyUpperJoint, procedural.bendTargetRotation, 8.0f);
 	}
 	else if (!punching)
 		procedural.bendTargetRotation = procedural.bodyUpperTarget;

@@ -1,7 +1,6 @@
 #include "control/RegisterAttackComponents.h"
 
 #include "control/GloveTwister.h"
-#include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
 
 #include "eng/ComponentRegistry.h"
@@ -11,8 +10,7 @@ namespace Rukkus
 
 void RegisterAttackComponents(eng::ComponentRegistry& registry)
 {
-	registry.Register<RK_Controller>("RK_Controller").Field("shieldObject", &RK_Controller::shieldObject);
-	registry.Register<ShieldObject>("ShieldObject").Field("shieldCollider", &ShieldObject::shieldCollider);
+	ShieldObject::Register(registry);
 	registry.Register<GloveTwister>("GloveTwister");
 }
 

@@ -4,6 +4,11 @@
 #include "eng/Component.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -13,6 +18,9 @@ namespace Rukkus
 class ShieldObject : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The shield's box; a missing one makes the shield do nothing.
 	eng::Ref<eng::BoxCollider> shieldCollider;
 

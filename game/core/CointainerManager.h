@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -18,6 +23,9 @@ namespace Rukkus
 class CointainerManager : public Singleton<CointainerManager>
 {
 public:
+	/// Makes the scene's shared containers known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Parent of weapons no fighter holds.
 	eng::Ref<eng::SceneObject> weaponContainer;
 	/// Parent of severed body parts; a part directly under it counts as severed.

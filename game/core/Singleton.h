@@ -5,25 +5,14 @@
 #include "eng/Object.h"
 #include "eng/Scene.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 namespace Rukkus
 {
 
-/// The class name of T without its namespace ("CointainerManager").
-template <class T> std::string SingletonTypeName()
-{
-	int status = 0;
-	std::unique_ptr<char, decltype(&std::free)> demangled(
-	    abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
-	std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
-	const size_t colon = name.rfind("::");
-	return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+/// A class's name without its namespace ("CointainerManager").
+std::string ClassNameWithoutNamespace(const std::type_info& type);
 
 /// Base of the components that exist once per loaded scene and are reached
 /// from anywhere: T derives from Singleton<T>.
@@ -44,7 +33,8 @@ public:
 			instance = eng::Engine::Current().GetScene().template FindComponent<T>();
 		if (instance == nullptr)
 		{
-			eng::SceneObject& holder = eng::Engine::Current().GetScene().CreateObject(SingletonTypeName<T>());
+			eng::SceneObject& holder =
+			    eng::Engine::Current().GetScene().CreateObject(ClassNameWithoutNamespace(typeid(T)));
 			// Adding runs OnCreate, which registers this same component.
 			instance = &holder.AddComponent<T>();
 		}

@@ -7,6 +7,7 @@
 #include "core/CointainerManager.h"
 #include "damage/RK_ImpactDetect.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
@@ -139,6 +140,38 @@ void RK_Dismemberment::OnLateUpdate()
 	RK_State* state = hub->state.Get();
 	if (((legs && arms) || (legs && hands) || (feet && hands)) && state != nullptr && state->isAlive)
 		state->Die();
+}
+
+void RK_Dismemberment::Register(eng::ComponentRegistry& registry)
+{
+	using M = RK_Dismemberment;
+	registry.Register<M>("RK_Dismemberment")
+	    .Field("dependencies", &M::dependencies)
+	    .Field("dismemberForce", &M::dismemberForce)
+	    .Field("dismemberRequiredForce", &M::dismemberRequiredForce)
+	    .Field("dismemberContainer", &M::dismemberContainer)
+	    .Field("bodyLowerSelfWound", &M::bodyLowerSelfWound)
+	    .Field("bodyLowerOtherWound", &M::bodyLowerOtherWound)
+	    .Field("bodyUpperSelfWound", &M::bodyUpperSelfWound)
+	    .Field("bodyUpperOtherWound", &M::bodyUpperOtherWound)
+	    .Field("headSelfWound", &M::headSelfWound)
+	    .Field("headOtherWound", &M::headOtherWound)
+	    .Field("armLeftSelfWound", &M::armLeftSelfWound)
+	    .Field("armLeftOtherWound", &M::armLeftOtherWound)
+	    .Field("armRightSelfWound", &M::armRightSelfWound)
+	    .Field("armRightOtherWound", &M::armRightOtherWound)
+	    .Field("handLeftSelfWound", &M::handLeftSelfWound)
+	    .Field("handLeftOtherWound", &M::handLeftOtherWound)
+	    .Field("handRightSelfWound", &M::handRightSelfWound)
+	    .Field("handRightOtherWound", &M::handRightOtherWound)
+	    .Field("legLeftSelfWound", &M::legLeftSelfWound)
+	    .Field("legLeftOtherWound", &M::legLeftOtherWound)
+	    .Field("legRightSelfWound", &M::legRightSelfWound)
+	    .Field("legRightOtherWound", &M::legRightOtherWound)
+	    .Field("footLeftSelfWound", &M::footLeftSelfWound)
+	    .Field("footLeftOtherWound", &M::footLeftOtherWound)
+	    .Field("footRightSelfWound", &M::footRightSelfWound)
+	    .Field("footRightOtherWound", &M::footRightOtherWound);
 }
 
 } // namespace Rukkus

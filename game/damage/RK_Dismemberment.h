@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -24,6 +29,9 @@ enum class EBodyPart : uint8_t;
 class RK_Dismemberment : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Impulse given to a part severed by a contact, default 5.
 	float dismemberForce = 5.0f;

@@ -4,6 +4,7 @@
 #include "body/RK_State.h"
 #include "match/EnemyManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/HealthBar.h"
 
 #include <cmath>
@@ -51,6 +52,18 @@ void RK_Health::OnLateUpdate()
 	isEnemy = false;
 	if (EnemyManager* registry = EnemyManager::GetInstance(); registry != nullptr && targetPos != nullptr)
 		registry->UnregisterEnemy(*targetPos);
+}
+
+void RK_Health::Register(eng::ComponentRegistry& registry)
+{
+	using H = RK_Health;
+	registry.Register<H>("RK_Health")
+	    .Field("dependencies", &H::dependencies)
+	    .Field("playerHealth", &H::playerHealth)
+	    .Field("isEnemy", &H::isEnemy)
+	    .Field("targetPos", &H::targetPos)
+	    .Field("isShieldActive", &H::isShieldActive)
+	    .Field("healtBar", &H::healtBar);
 }
 
 } // namespace Rukkus

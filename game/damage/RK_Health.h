@@ -9,6 +9,11 @@ class HealthBar;
 class SceneObject;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -22,6 +27,9 @@ class RK_Dependencies;
 class RK_Health : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Current health, default 100; not clamped, it may fall below 0.
 	float playerHealth = 100.0f;

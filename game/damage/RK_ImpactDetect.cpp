@@ -6,6 +6,7 @@
 #include "damage/RK_Dismemberment.h"
 #include "effects/RK_Sound.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneObject.h"
 
@@ -19,9 +20,9 @@ namespace
 
 /// The physics step under way, or between steps the one that ran last (the
 /// count moves on once a step's contacts have been handled).
-uint64_t CurrentStep()
+uint64_t CurrentStep(const eng::Scene& scene)
 {
-	const eng::Time& time = eng::Engine::Current().GetTime();
+	const eng::Time& time = scene.GetEngine().GetTime();
 	return time.inFixedStep ? time.fixedStepCount : time.fixedStepCount - 1;
 }
 
@@ -45,7 +46,7 @@ void RK_ImpactDetect::OnCollisionEnter(const eng::Collision& collision)
 	if (collision.sceneObject == nullptr || &collision.sceneObject->GetRoot() == &GetSceneObject().GetRoot())
 		return;
 	const float speed = collision.relativeVelocity.Length();
-	const uint64_t step = CurrentStep();
+	const uint64_t step = CurrentStep(GetScene());
 	m_stepContactSpeed = m_hasContact && m_contactStep == step ? std::max(m_stepContactSpeed, speed) : speed;
 	m_contactStep = step;
 	m_hasContact = true;
@@ -159,7 +160,13 @@ void RK_ImpactDetect::DismemberOnCommand()
 
 float RK_ImpactDetect::StepContactSpeed() const
 {
-	return m_hasContact && m_contactStep == CurrentStep() ? m_stepContactSpeed : 0.0f;
+	return m_hasContact && m_contactStep == CurrentStep(GetScene()) ? m_stepContactSpeed : 0.0f;
+}
+
+void RK_ImpactDetect::Register(eng::ComponentRegistry& registry)
+{
+	using I = RK_ImpactDetect;
+	registry.Register<I>("RK_ImpactDetect").Field("dependencies", &I::dependencies);
 }
 
 } // namespace Rukkus

@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <optional>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -22,6 +27,9 @@ class RK_Dependencies;
 class RK_ImpactDetect : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The fighter this part belongs to.
 	eng::Ref<RK_Dependencies> dependencies;
 	/// The body part itself: the rigid body on this object, found at the first frame.

@@ -2,6 +2,7 @@
 
 #include "effects/RK_Sound.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/SceneObject.h"
 
 namespace Rukkus
@@ -15,6 +16,11 @@ void RK_SeverAudio::OnStart()
 	sound->soundToPlay = RK_Sound::PickClip(sound->dismemberSounds);
 	sound->soundPoint = GetSceneObject().GetPosition();
 	sound->PlayAudio();
+}
+
+void RK_SeverAudio::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<RK_SeverAudio>("RK_SeverAudio").Field("soundPlayer", &RK_SeverAudio::soundPlayer);
 }
 
 } // namespace Rukkus

@@ -3,6 +3,11 @@
 #include "eng/Component.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -13,6 +18,9 @@ class RK_Dependencies;
 class RK_SeveredOutBound : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Default -20.
 	float outOfBoundsHeight = -20.0f;

@@ -5,6 +5,7 @@
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
@@ -33,6 +34,13 @@ void RK_FootDust::OnCollisionEnter(const eng::Collision& collision)
 		return;
 	GetScene().Instantiate(*dustParticle, foot.GetPosition() - eng::Vec3{0.0f, cBelowFoot, 0.0f}, foot.GetRotation(),
 	                       hub->state->particleContainer.Get());
+}
+
+void RK_FootDust::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<RK_FootDust>("RK_FootDust")
+	    .Field("dependencies", &RK_FootDust::dependencies)
+	    .Field("dustParticle", &RK_FootDust::dustParticle);
 }
 
 } // namespace Rukkus

@@ -5,6 +5,11 @@
 #include "eng/FieldCodec.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -14,6 +19,9 @@ class RK_Dependencies;
 class RK_FootDust : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	eng::TemplateRef dustParticle;
 

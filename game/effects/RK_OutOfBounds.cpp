@@ -9,6 +9,7 @@
 
 #include "eng/Camera.h"
 #include "eng/Collider.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/PhysicsWorld.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
@@ -208,6 +209,22 @@ void RK_ObjectOutOfBound::OnUpdate()
 		return;
 	GetSceneObject().SetPosition(objectResetPoint->GetPosition());
 	SpawnResetEffect(GetScene(), resetParticle, particlePoint.Get(), nullptr);
+}
+
+void RK_OutOfBounds::Register(eng::ComponentRegistry& registry)
+{
+	using O = RK_OutOfBounds;
+	registry.Register<O>("RK_OutOfBounds")
+	    .Field("dependencies", &O::dependencies)
+	    .Field("resetPoint", &O::resetPoint)
+	    .Field("maintainVelocity", &O::maintainVelocity)
+	    .Field("outOfBoundsHeight", &O::outOfBoundsHeight)
+	    .Field("cameraFollowsThisPlayer", &O::cameraFollowsThisPlayer)
+	    .Field("instantCameraUpdate", &O::instantCameraUpdate)
+	    .Field("particleContainer", &O::particleContainer)
+	    .Field("particlePoint", &O::particlePoint)
+	    .Field("resetParticle", &O::resetParticle)
+	    .Field("resetAudioSource", &O::resetAudioSource);
 }
 
 } // namespace Rukkus

@@ -14,6 +14,11 @@ class SceneObject;
 class SoundEmitter;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -26,6 +31,9 @@ class RK_Dependencies;
 class RK_OutOfBounds : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Where the fighter is put back; the shared containers' reset point when none.
 	eng::Ref<eng::SceneObject> resetPoint;

@@ -1,5 +1,6 @@
 #include "effects/RK_ParticleCollision.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
@@ -29,6 +30,11 @@ void RK_ParticleCollision::OnParticleCollision(eng::SceneObject& other)
 		const eng::Quat upAlongNormal = eng::Quat::FromToRotation(eng::Vec3::Up(), hit.normal);
 		GetScene().Instantiate(*stain, hit.intersection - eng::Vec3{0.0f, cIntoSurface, 0.0f}, upAlongNormal);
 	}
+}
+
+void RK_ParticleCollision::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<RK_ParticleCollision>("RK_ParticleCollision").Field("stain", &RK_ParticleCollision::stain);
 }
 
 } // namespace Rukkus

@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -14,6 +19,9 @@ namespace Rukkus
 class RK_ParticleCollision : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::TemplateRef stain;
 
 	void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "input/RK_Inputs.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Math.h"
 
@@ -39,7 +40,7 @@ void RK_SlowMotion::EaseFieldOfView(float target, float rate) const
 	eng::Camera* view = camera != nullptr ? camera->followCamera.Get() : nullptr;
 	if (view == nullptr)
 		return;
-	const float fraction = eng::Clamp01(eng::Engine::Current().GetTime().deltaTime * rate);
+	const float fraction = eng::Clamp01(GetScene().GetEngine().GetTime().deltaTime * rate);
 	view->fieldOfView += (target - view->fieldOfView) * fraction;
 }
 
@@ -48,7 +49,7 @@ void RK_SlowMotion::OnLateUpdate()
 	const RK_Dependencies* hub = dependencies.Get();
 	if (hub == nullptr || hub->inputs == nullptr || hub->controller == nullptr)
 		return;
-	float& timeScale = eng::Engine::Current().GetTime().timeScale;
+	float& timeScale = GetScene().GetEngine().GetTime().timeScale;
 	if (noInputMotion)
 	{
 		if (HasInput())
@@ -70,6 +71,15 @@ void RK_SlowMotion::OnLateUpdate()
 		EaseFieldOfView(cNormalFieldOfView, cToNormalRate);
 	else if (timeScale == slowMotionSpeed)
 		EaseFieldOfView(cSlowFieldOfView, cToSlowRate);
+}
+
+void RK_SlowMotion::Register(eng::ComponentRegistry& registry)
+{
+	using M = RK_SlowMotion;
+	registry.Register<M>("RK_SlowMotion")
+	    .Field("dependencies", &M::dependencies)
+	    .Field("slowMotionSpeed", &M::slowMotionSpeed)
+	    .Field("noInputMotion", &M::noInputMotion);
 }
 
 } // namespace Rukkus

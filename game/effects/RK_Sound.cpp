@@ -1,7 +1,9 @@
 #include "RK_Sound.h"
 
+#include "body/RK_Dependencies.h"
 #include "core/CointainerManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SoundEmitter.h"
 #include "eng/Template.h"
@@ -44,6 +46,22 @@ eng::AudioClipRef RK_Sound::PickClip(const std::vector<eng::AudioClipRef>& clips
 		return nullptr;
 	const int last = static_cast<int>(clips.size()) - 1;
 	return clips[static_cast<size_t>(eng::Engine::Current().GetRandom().Range(0, last))];
+}
+
+void RK_Sound::Register(eng::ComponentRegistry& registry)
+{
+	using S = RK_Sound;
+	registry.Register<S>("RK_Sound")
+	    .Field("dependencies", &S::dependencies)
+	    .Field("soundSource", &S::soundSource)
+	    .Field("audioContainer", &S::audioContainer)
+	    .Field("jumpSounds", &S::jumpSounds)
+	    .Field("attackSounds", &S::attackSounds)
+	    .Field("knockoutSound", &S::knockoutSound)
+	    .Field("fleshImpactSounds", &S::fleshImpactSounds)
+	    .Field("dismemberSounds", &S::dismemberSounds)
+	    .Field("equipSound", &S::equipSound)
+	    .Field("dropSound", &S::dropSound);
 }
 
 } // namespace Rukkus

@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -20,6 +25,9 @@ class RK_Dependencies;
 class RK_Sound : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Emitter template spawned for each sound (it carries RK_SoundCleaner);
 	/// when none, callers play nothing.

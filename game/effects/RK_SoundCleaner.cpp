@@ -1,5 +1,6 @@
 #include "RK_SoundCleaner.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Scene.h"
 #include "eng/SoundEmitter.h"
 
@@ -12,6 +13,11 @@ void RK_SoundCleaner::OnLateUpdate()
 {
 	if (m_emitter == nullptr || !m_emitter->IsPlaying())
 		GetScene().Destroy(GetSceneObject());
+}
+
+void RK_SoundCleaner::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<RK_SoundCleaner>("RK_SoundCleaner");
 }
 
 } // namespace Rukkus

@@ -8,6 +8,11 @@ namespace eng
 class SoundEmitter;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -16,6 +21,9 @@ namespace Rukkus
 class RK_SoundCleaner : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	void OnStart() override;
 	/// After every per-frame update, so a clip started this frame counts.
 	void OnLateUpdate() override;

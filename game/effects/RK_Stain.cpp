@@ -1,7 +1,9 @@
 #include "effects/RK_Stain.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/MeshRenderer.h"
+#include "eng/PresentationFields.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
@@ -18,7 +20,7 @@ void RK_Stain::OnCreate()
 
 void RK_Stain::OnStart()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const bool light = engine.GetRandom().Range(0, 2) == 0;
 	if (eng::MeshRenderer* renderer = GetComponent<eng::MeshRenderer>())
 		renderer->SetMaterial(light ? lightVariant : darkVariant);
@@ -34,13 +36,27 @@ void RK_Stain::OnUpdate()
 {
 	if (!fading)
 		return;
-	const float shrink = fadeSpeed * eng::Engine::Current().GetTime().deltaTime;
+	const float shrink = fadeSpeed * GetScene().GetEngine().GetTime().deltaTime;
 	const eng::Vec3 size = GetSceneObject().GetLocalScale();
 	const eng::Vec3 next{size.x - shrink, size.y - 0.5f * shrink, size.z - shrink};
 	if (next.y <= 0.0f)
 		GetScene().Destroy(GetSceneObject());
 	else
 		GetSceneObject().SetLocalScale(next);
+}
+
+void RK_Stain::Register(eng::ComponentRegistry& registry)
+{
+	using T = RK_Stain;
+	registry.Register<T>("RK_Stain")
+	    .Field("stainDuration", &T::stainDuration)
+	    .Field("fadeSpeed", &T::fadeSpeed)
+	    .Field("startSize", &T::startSize)
+	    .Field("minSize", &T::minSize)
+	    .Field("maxSize", &T::maxSize)
+	    .Field("lightVariant", &T::lightVariant)
+	    .Field("darkVariant", &T::darkVariant)
+	    .Field("containerName", &T::containerName);
 }
 
 } // namespace Rukkus

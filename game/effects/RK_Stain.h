@@ -6,6 +6,11 @@
 
 #include <string>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -14,6 +19,9 @@ namespace Rukkus
 class RK_Stain : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Seconds before the fade starts, default 6.
 	float stainDuration = 6.0f;
 	/// Shrink rate while fading, per second, default 1.

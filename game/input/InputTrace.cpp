@@ -6,27 +6,22 @@
 namespace Rukkus
 {
 
-std::string InputTraceHeader()
+const TraceTable<RK_Dependencies>& InputTraceColumns()
 {
-	return ",move_x,move_y,mouse_x,mouse_y,jump_input,run_input,look_input,equip_right_input,slow_motion_input";
-}
-
-void WriteInputColumns(std::ostream& out, const RK_Dependencies& fighter)
-{
-	const RK_Inputs* inputs = fighter.inputs.Get();
-	if (inputs == nullptr)
-	{
-		out << ",0,0,0,0,0,0,0,0,0";
-		return;
-	}
-	auto flag = [&](bool value) { out << ',' << (value ? 1 : 0); };
-	out << ',' << inputs->key_Inputs.x << ',' << inputs->key_Inputs.y << ',' << inputs->mouse_Inputs.x << ','
-	    << inputs->mouse_Inputs.y;
-	flag(inputs->keyJump_Input);
-	flag(inputs->keyRun_Input);
-	flag(inputs->keyLook_Input);
-	flag(inputs->keyEquipRight_Input);
-	flag(inputs->slowMotion_Input);
+	using F = const RK_Dependencies&;
+	using I = const RK_Inputs&;
+	static const TraceTable<RK_Dependencies> table{
+	    {"move_x", [](F f) { return ValueOf(f.inputs.Get(), [](I i) { return i.key_Inputs.x; }); }},
+	    {"move_y", [](F f) { return ValueOf(f.inputs.Get(), [](I i) { return i.key_Inputs.y; }); }},
+	    {"mouse_x", [](F f) { return ValueOf(f.inputs.Get(), [](I i) { return i.mouse_Inputs.x; }); }},
+	    {"mouse_y", [](F f) { return ValueOf(f.inputs.Get(), [](I i) { return i.mouse_Inputs.y; }); }},
+	    {"jump_input", [](F f) { return ValueOf(f.inputs.Get(), &RK_Inputs::keyJump_Input); }},
+	    {"run_input", [](F f) { return ValueOf(f.inputs.Get(), &RK_Inputs::keyRun_Input); }},
+	    {"look_input", [](F f) { return ValueOf(f.inputs.Get(), &RK_Inputs::keyLook_Input); }},
+	    {"equip_right_input", [](F f) { return ValueOf(f.inputs.Get(), &RK_Inputs::keyEquipRight_Input); }},
+	    {"slow_motion_input", [](F f) { return ValueOf(f.inputs.Get(), &RK_Inputs::slowMotion_Input); }},
+	};
+	return table;
 }
 
 } // namespace Rukkus

@@ -3,6 +3,8 @@
 #include "input/RK_Mobile_Input.h"
 #include "input/Touchfield.h"
 
+#include "eng/ComponentRegistry.h"
+
 namespace Rukkus
 {
 
@@ -38,6 +40,21 @@ void MobileRig::OnUpdate()
 			Bridge::RewriteButtonPress(entry.button, button->IsHeld());
 	if (const Touchfield* area = touchfield.Get())
 		Bridge::RewriteAxisMouse(area->TouchDistance);
+}
+
+void MobileRig::Register(eng::ComponentRegistry& registry)
+{
+	using R = MobileRig;
+	registry.Register<R>("MobileRig")
+	    .Field("joystick", &R::joystick)
+	    .Field("grabButton", &R::grabButton)
+	    .Field("punchLeftButton", &R::punchLeftButton)
+	    .Field("punchRightButton", &R::punchRightButton)
+	    .Field("kickLeftButton", &R::kickLeftButton)
+	    .Field("kickRightButton", &R::kickRightButton)
+	    .Field("jumpButton", &R::jumpButton)
+	    .Field("touchfield", &R::touchfield)
+	    .Field("DeathUI", &R::DeathUI);
 }
 
 } // namespace Rukkus

@@ -6,6 +6,11 @@
 #include "eng/SceneObject.h"
 #include "eng/UiTouch.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -22,6 +27,9 @@ class Touchfield;
 class MobileRig : public Singleton<MobileRig>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Walks: its direction is the movement request.
 	eng::Ref<eng::OnScreenJoystick> joystick;
 	/// Hold to reach and grab with the left hand.

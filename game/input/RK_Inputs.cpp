@@ -1,7 +1,9 @@
 #include "RK_Inputs.h"
 
+#include "body/RK_Dependencies.h"
 #include "input/InputBindings.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/Window.h"
@@ -27,7 +29,7 @@ void RK_Inputs::OnFixedUpdate() { m_stepSinceSample = true; }
 
 void RK_Inputs::SampleDevices()
 {
-	const eng::Input& input = eng::Engine::Current().GetInput();
+	const eng::Input& input = GetScene().GetEngine().GetInput();
 	if (!input.HasKeyboard() || !input.HasMouse())
 		return;
 
@@ -72,6 +74,20 @@ void RK_Inputs::SampleDevices()
 	// platform) release it for good until look is pressed again.
 	if (m_lookKeyHeld != lookKeyWasHeld)
 		eng::PointerCapture::Set(m_lookKeyHeld);
+}
+
+void RK_Inputs::Register(eng::ComponentRegistry& registry)
+{
+	using I = RK_Inputs;
+	registry.Register<I>("RK_Inputs")
+	    .Field("dependencies", &I::dependencies)
+	    .Field("simpleAI", &I::simpleAI)
+	    .Field("isMobileMode", &I::isMobileMode)
+	    .Field("isBoss", &I::isBoss)
+	    .Field("stompSfx", &I::stompSfx)
+	    .Field("strafeDuration", &I::strafeDuration)
+	    .Field("attackRange", &I::attackRange)
+	    .Field("retreatRange", &I::retreatRange);
 }
 
 } // namespace Rukkus

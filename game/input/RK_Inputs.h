@@ -7,6 +7,13 @@
 #include "eng/Sequence.h"
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
 
 namespace Rukkus
 {
@@ -20,6 +27,9 @@ class RK_Dependencies;
 class RK_Inputs : public eng::Component
 {
 public:
+	/// Makes the fighter's inputs known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Driven by the opponent AI (an enemy) rather than by the player.
 	bool simpleAI = false;
@@ -69,11 +79,19 @@ public:
 	float actionTime = 0.0f;
 	/// An attack or a strafe is under way; no other starts meanwhile.
 	bool actionPerform = false;
-	/// Movement modes; at most one is set.
-	bool doStrafeRight = false;
-	bool doStrafeLeft = false;
-	bool doMoveFoward = false;
-	bool doMoveBackward = false;
+	/// The opponent AI's movement modes: one at a time.
+	enum class EMove : int32_t
+	{
+		None,
+		Forward,
+		Backward,
+		StrafeRight,
+		StrafeLeft,
+	};
+	/// The movement mode under way; SetMove is its only writer.
+	EMove GetMove() const { return m_move; }
+	/// Starts a movement mode (None: stands), ending any other.
+	void SetMove(EMove mode) { m_move = mode; }
 	/// The wait after a strafe is under way.
 	bool endOfStrafe = false;
 	/// Draws of the special attack option; a boss stomps at the third.
@@ -119,6 +137,10 @@ private:
 	eng::Vec3 Flat(eng::Vec3 direction) const;
 	/// Steers: the controller's move direction and the matching movement request.
 	void Steer(eng::Vec3 direction, eng::Vec2 request);
+	/// Holds an attack's control and lets it go by the named call after seconds.
+	void Hold(bool RK_Inputs::*control, std::string_view release, float seconds, std::function<void()> call);
+	/// Lets an attack's control go; the cool-down ends after coolDownSeconds.
+	void Release(bool RK_Inputs::*control, float coolDownSeconds);
 	void PunchLeft();
 	void PunchRight();
 	void SpecialJump();
@@ -138,6 +160,7 @@ private:
 	bool m_stepSinceSample = false;
 	/// The look key (not the look stick) was held at the last sampling.
 	bool m_lookKeyHeld = false;
+	EMove m_move = EMove::None;
 };
 
 } // namespace Rukkus

@@ -31,17 +31,15 @@ constexpr float cSpecialJumpSeconds = 0.5f;
 constexpr float cStompDamage = 15.0f;
 constexpr float cStompShake = 50.0f;
 
-eng::Random& Dice() { return eng::Engine::Current().GetRandom(); }
+/// The random draws of the fighter's scene.
+eng::Random& Dice(const eng::Component& component) { return component.GetScene().GetEngine().GetRandom(); }
 
 } // namespace
 
 void RK_Inputs::OnStart()
 {
 	// Drawn for every fighter; only an AI acts on it.
-	if (Dice().Range(0, 100) < 30)
-		doStrafeRight = true;
-	else
-		doMoveFoward = true;
+	SetMove(Dice(*this).Range(0, 100) < 30 ? EMove::StrafeRight : EMove::Forward);
 }
 
 float RK_Inputs::DistanceToTarget() const
@@ -95,40 +93,38 @@ void RK_Inputs::DecisionStep()
 	// turning rate, two fighters approaching each other (5.5 and 3.2 m/s)
 	// fell into circling one another 2.5 m apart, for three minutes.
 	const eng::Vec3 toTarget = Flat(controller.trackObject->GetPosition() - hips.GetPosition());
-	if (doMoveFoward)
+	if (m_move == EMove::Forward)
 	{
 		if (d > attackRange && d < inRange)
 			Steer(toTarget, {0.0f, 1.0f});
 		else
 		{
-			doMoveFoward = false;
+			SetMove(EMove::None);
 			Steer({}, {});
 		}
 	}
-	if (doMoveBackward)
+	else if (m_move == EMove::Backward)
 	{
 		if (d < retreatRange)
 			Steer(-toTarget, {0.0f, -1.0f});
 		else
 		{
-			doMoveBackward = false;
+			SetMove(EMove::None);
 			Steer({}, {});
 			StartSequence(WaitForNextMove());
 		}
 	}
 	// A strafe takes its sideways line in its first frame and keeps it.
-	for (const bool right : {true, false})
+	else if ((m_move == EMove::StrafeRight || m_move == EMove::StrafeLeft) && !actionPerform && !endOfStrafe)
 	{
-		bool& strafing = right ? doStrafeRight : doStrafeLeft;
-		if (!strafing || actionPerform || endOfStrafe)
-			continue;
+		const float right = m_move == EMove::StrafeRight ? 1.0f : -1.0f;
 		StartSequence(EndStrafe());
 		actionPerform = true;
 		if (d > attackRange && d < inRange)
-			Steer(right ? Flat(hips.Right()) : -Flat(hips.Right()), {right ? 1.0f : -1.0f, 0.0f});
+			Steer(right * Flat(hips.Right()), {right, 0.0f});
 		else
 		{
-			strafing = false;
+			SetMove(EMove::None);
 			Steer({}, {});
 		}
 	}
@@ -137,8 +133,8 @@ void RK_Inputs::DecisionStep()
 void RK_Inputs::Attack()
 {
 	actionPerform = true;
-	int choice = Dice().Range(0, 2);
-	actionTime = Dice().Range(0.5f, 1.5f);
+	int choice = Dice(*this).Range(0, 2);
+	actionTime = Dice(*this).Range(0.5f, 1.5f);
 	// Every third draw of the special option is a boss's stomping jump; for
 	// everyone else, and in between, it is a guard.
 	if (choice == 2)
@@ -146,41 +142,34 @@ void RK_Inputs::Attack()
 		++canDoUltCount;
 		if (canDoUltCount >= 3 && isBoss)
 		{
-			keyJump_Input = true;
-			Invoke("SpecialJump", cSpecialJumpSeconds, [this] { SpecialJump(); });
+			Hold(&RK_Inputs::keyJump_Input, "SpecialJump", cSpecialJumpSeconds, [this] { SpecialJump(); });
 			return;
 		}
 		choice = 0;
 	}
 	if (choice == 1)
-	{
-		keyPunchRight_Input = true;
-		Invoke("PunchRight", actionTime, [this] { PunchRight(); });
-	}
+		Hold(&RK_Inputs::keyPunchRight_Input, "PunchRight", actionTime, [this] { PunchRight(); });
 	else
-	{
-		keyPunchLeft_Input = true;
-		Invoke("PunchLeft", actionTime, [this] { PunchLeft(); });
-	}
+		Hold(&RK_Inputs::keyPunchLeft_Input, "PunchLeft", actionTime, [this] { PunchLeft(); });
 }
 
-void RK_Inputs::PunchLeft()
+void RK_Inputs::Hold(bool RK_Inputs::*control, std::string_view release, float seconds, std::function<void()> call)
 {
-	keyPunchLeft_Input = false;
-	Invoke("actionCoolDown", actionTime, [this] { actionCoolDown(); });
+	this->*control = true;
+	Invoke(release, seconds, std::move(call));
 }
 
-void RK_Inputs::PunchRight()
+void RK_Inputs::Release(bool RK_Inputs::*control, float coolDownSeconds)
 {
-	keyPunchRight_Input = false;
-	Invoke("actionCoolDown", actionTime, [this] { actionCoolDown(); });
+	this->*control = false;
+	Invoke("actionCoolDown", coolDownSeconds, [this] { actionCoolDown(); });
 }
 
-void RK_Inputs::SpecialJump()
-{
-	keyJump_Input = false;
-	Invoke("actionCoolDown", cSpecialJumpSeconds, [this] { actionCoolDown(); });
-}
+void RK_Inputs::PunchLeft() { Release(&RK_Inputs::keyPunchLeft_Input, actionTime); }
+
+void RK_Inputs::PunchRight() { Release(&RK_Inputs::keyPunchRight_Input, actionTime); }
+
+void RK_Inputs::SpecialJump() { Release(&RK_Inputs::keyJump_Input, cSpecialJumpSeconds); }
 
 void RK_Inputs::actionCoolDown()
 {
@@ -192,10 +181,7 @@ void RK_Inputs::actionCoolDown()
 	}
 	if (!endOfStrafe)
 	{
-		const bool approach = Dice().Range(0, 100) > 50;
-		doMoveFoward = approach;
-		doMoveBackward = !approach;
-		doStrafeRight = doStrafeLeft = false;
+		SetMove(Dice(*this).Range(0, 100) > 50 ? EMove::Forward : EMove::Backward);
 	}
 }
 
@@ -222,19 +208,16 @@ eng::Sequence RK_Inputs::EndStrafe()
 	actionPerform = false;
 	endOfStrafe = true;
 	Steer({}, {});
-	doStrafeRight = doStrafeLeft = doMoveFoward = doMoveBackward = false;
+	SetMove(EMove::None);
 	StartSequence(WaitForNextMove());
 }
 
 eng::Sequence RK_Inputs::WaitForNextMove()
 {
-	co_await eng::Wait(static_cast<float>(Dice().Range(3, 4)));
+	co_await eng::Wait(static_cast<float>(Dice(*this).Range(3, 4)));
 	endOfStrafe = false;
-	const int move = Dice().Range(0, 2);
-	doMoveFoward = move == 0;
-	doStrafeLeft = move == 1;
-	doStrafeRight = move == 2;
-	doMoveBackward = false;
+	constexpr EMove cMoves[] = {EMove::Forward, EMove::StrafeLeft, EMove::StrafeRight};
+	SetMove(cMoves[Dice(*this).Range(0, 2)]);
 }
 
 } // namespace Rukkus

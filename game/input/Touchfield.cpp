@@ -1,5 +1,7 @@
 #include "input/Touchfield.h"
 
+#include "eng/ComponentRegistry.h"
+
 namespace Rukkus
 {
 
@@ -39,6 +41,11 @@ void Touchfield::OnUpdate()
 	}
 	TouchDistance = touchEventData->position - PointerOld;
 	PointerOld = touchEventData->position;
+}
+
+void Touchfield::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<Touchfield>("Touchfield").Inherits<eng::DragArea>();
 }
 
 } // namespace Rukkus

@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -14,6 +19,9 @@ namespace Rukkus
 class Touchfield : public eng::DragArea
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Movement of the pressing finger during the last frame, pixels; zero
 	/// in a frame without movement and once the finger lifts.
 	eng::Vec2 TouchDistance;

@@ -4,6 +4,7 @@
 #include "control/RK_Controller.h"
 #include "match/GameManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
@@ -62,6 +63,13 @@ void EnemyManager::RefreshPlayerTracking()
 	if (RK_Dependencies* hub = player.Get())
 		if (RK_Controller* controller = hub->controller.Get())
 			controller->UpdateHeadTrackTarget();
+}
+
+void EnemyManager::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<EnemyManager>("EnemyManager")
+	    .Field("player", &EnemyManager::player)
+	    .Field("paysKills", &EnemyManager::paysKills);
 }
 
 } // namespace Rukkus

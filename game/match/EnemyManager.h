@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -18,6 +23,9 @@ class RK_Dependencies;
 class EnemyManager : public Singleton<EnemyManager>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Target points of the live enemies in registration order; duplicates allowed.
 	SharedTargetList m_enemyList = std::make_shared<TargetList>();
 	/// Target points registered through RegisterPlayer.

@@ -3,6 +3,10 @@
 #include "core/ShowChoice.h"
 #include "core/UniformDraw.h"
 
+#include "eng/ComponentRegistry.h"
+#include "eng/MeshRenderer.h"
+#include "eng/PresentationFields.h"
+
 namespace Rukkus
 {
 
@@ -34,6 +38,23 @@ void EnemyRandomizer::OnStart()
 	Recolour(meshRenderers, skinMaterial);
 	Recolour(meshPant, pantMaterial);
 	Recolour(meshEyebrow, eyebrowMaterial);
+}
+
+void EnemyRandomizer::Register(eng::ComponentRegistry& registry)
+{
+	using R = EnemyRandomizer;
+	registry.Register<R>("EnemyRandomizer")
+	    .Field("leftShoulderArmor", &R::leftShoulderArmor)
+	    .Field("rightShoulderArmor", &R::rightShoulderArmor)
+	    .Field("headArmor", &R::headArmor)
+	    .Field("kneeCapRight", &R::kneeCapRight)
+	    .Field("kneeCapLeft", &R::kneeCapLeft)
+	    .Field("meshRenderers", &R::meshRenderers)
+	    .Field("meshPant", &R::meshPant)
+	    .Field("meshEyebrow", &R::meshEyebrow)
+	    .Field("skinMaterial", &R::skinMaterial)
+	    .Field("pantMaterial", &R::pantMaterial)
+	    .Field("eyebrowMaterial", &R::eyebrowMaterial);
 }
 
 } // namespace Rukkus

@@ -12,6 +12,11 @@ class MeshRenderer;
 class SceneObject;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -24,6 +29,9 @@ namespace Rukkus
 class EnemyRandomizer : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Shoulder pieces, all hidden in the template; left and right by the same index.
 	std::vector<eng::Ref<eng::SceneObject>> leftShoulderArmor;
 	std::vector<eng::Ref<eng::SceneObject>> rightShoulderArmor;

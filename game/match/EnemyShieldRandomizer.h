@@ -10,6 +10,11 @@ namespace eng
 class SceneObject;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -18,6 +23,9 @@ namespace Rukkus
 class EnemyShieldRandomizer : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	std::vector<eng::Ref<eng::SceneObject>> shields;
 
 	void OnStart() override;

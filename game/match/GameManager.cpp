@@ -8,6 +8,7 @@
 #include "menus/ShowPanel.h"
 #include "profile/CharacterStatsManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Pause.h"
 #include "eng/Scene.h"
@@ -120,6 +121,22 @@ void GameManager::PlaySfx()
 {
 	if (audioSources != nullptr && !clips.empty())
 		audioSources->PlayOneShot(RK_Sound::PickClip(clips));
+}
+
+void GameManager::Register(eng::ComponentRegistry& registry)
+{
+	using G = GameManager;
+	registry.Register<G>("GameManager")
+	    .Field("characterStatsManager", &G::characterStatsManager)
+	    .Field("rewardButton", &G::rewardButton)
+	    .Field("loadScene", &G::loadScene)
+	    .Field("pauseCanvas", &G::pauseCanvas)
+	    .Field("noAdsCanvas", &G::noAdsCanvas)
+	    .Field("winCanvas", &G::winCanvas)
+	    .Field("txtGotGold", &G::txtGotGold)
+	    .Field("txtLevel", &G::txtLevel)
+	    .Field("clips", &G::clips)
+	    .Field("audioSources", &G::audioSources);
 }
 
 } // namespace Rukkus

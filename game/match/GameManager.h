@@ -15,6 +15,11 @@ class Panel;
 class SoundEmitter;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -30,6 +35,9 @@ class LoadScene;
 class GameManager : public Singleton<GameManager>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The saved profile; the shared one unless scene data names one.
 	eng::Ref<CharacterStatsManager> characterStatsManager;
 	/// The win screen's offer of the rewarded video; hidden once pressed.

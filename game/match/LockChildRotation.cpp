@@ -1,5 +1,6 @@
 #include "match/LockChildRotation.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/UiElement.h"
@@ -26,5 +27,12 @@ void LockChildRotation::SetUpHealthBar(eng::WorldCanvas& canvas)
 }
 
 void LockChildRotation::DestoryThis() { GetScene().Destroy(GetSceneObject()); }
+
+void LockChildRotation::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<LockChildRotation>("LockChildRotation")
+	    .Field("Target", &LockChildRotation::Target)
+	    .Field("Offset", &LockChildRotation::Offset);
+}
 
 } // namespace Rukkus

@@ -10,6 +10,11 @@ class SceneObject;
 class WorldCanvas;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -19,6 +24,9 @@ namespace Rukkus
 class LockChildRotation : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The point of the fighter to follow.
 	eng::Ref<eng::SceneObject> Target;
 	/// Added to the target's world position, in world units.

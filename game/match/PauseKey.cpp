@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/Pause.h"
@@ -18,5 +19,7 @@ void PauseKey::OnUpdate()
 	if (GameManager* match = GameManager::GetInstance())
 		match->OpenPause(!eng::Pause::IsPaused(engine));
 }
+
+void PauseKey::Register(eng::ComponentRegistry& registry) { registry.Register<PauseKey>("PauseKey"); }
 
 } // namespace Rukkus

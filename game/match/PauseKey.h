@@ -2,6 +2,11 @@
 
 #include "eng/Component.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -9,6 +14,9 @@ namespace Rukkus
 class PauseKey : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	void OnUpdate() override;
 };
 

@@ -10,6 +10,7 @@
 #include "match/EnemyManager.h"
 #include "weapons/RK_Weapons.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
@@ -110,6 +111,29 @@ void RK_EnemySpawner::SpawnEffect(const eng::SceneObject& at) const
 {
 	if (spawnParticle)
 		GetScene().Instantiate(*spawnParticle, at.GetPosition(), eng::Quat::Identity(), particleContainer.Get());
+}
+
+void RK_EnemySpawner::Register(eng::ComponentRegistry& registry)
+{
+	using S = RK_EnemySpawner;
+	registry.Register<S>("RK_EnemySpawner")
+	    .Field("enemies", &S::enemies)
+	    .Field("spawnPoint", &S::spawnPoint)
+	    .Field("spawnPointPlayer", &S::spawnPointPlayer)
+	    .Field("playerObj", &S::playerObj)
+	    .Field("spawnParticle", &S::spawnParticle)
+	    .Field("spawnAudioSource", &S::spawnAudioSource)
+	    .Field("particleContainer", &S::particleContainer)
+	    .Field("dismemberContainer", &S::dismemberContainer)
+	    .Field("weaponContainer", &S::weaponContainer)
+	    .Field("audioContainer", &S::audioContainer)
+	    .Field("resetPoint", &S::resetPoint)
+	    .Field("resetAudioSource", &S::resetAudioSource)
+	    .Field("DeathCanvas", &S::DeathCanvas)
+	    .Field("totalEnemy", &S::totalEnemy)
+	    .Field("posRandomX", &S::posRandomX)
+	    .Field("posRandomZ", &S::posRandomZ)
+	    .Field("playerAI", &S::playerAI);
 }
 
 } // namespace Rukkus

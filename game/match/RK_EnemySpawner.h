@@ -13,6 +13,11 @@ class SceneObject;
 class SoundEmitter;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -24,6 +29,9 @@ namespace Rukkus
 class RK_EnemySpawner : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Enemy fighters to choose from, each equally likely.
 	std::vector<eng::TemplateRef> enemies;
 	/// The enemy spawn area lies 5 m along +x and +z from it; the enemies'

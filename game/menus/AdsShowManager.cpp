@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 
 #include "eng/Ads.h"
+#include "eng/ComponentRegistry.h"
 
 namespace Rukkus
 {
@@ -68,6 +69,14 @@ void AdsShowManager::CompleteMethod(bool completed)
 		match->ShowReward();
 	else
 		match->ShowFailed(true);
+}
+
+void AdsShowManager::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<AdsShowManager>("AdsShowManager")
+	    .Field("isSlpash", &AdsShowManager::isSlpash)
+	    .Field("isStartScene", &AdsShowManager::isStartScene)
+	    .Field("interstitialAtStart", &AdsShowManager::interstitialAtStart);
 }
 
 } // namespace Rukkus

@@ -2,6 +2,11 @@
 
 #include "eng/Component.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -21,6 +26,9 @@ namespace Rukkus
 class AdsShowManager : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The scene is the loading scene: only the ads service is started there.
 	bool isSlpash = false;
 	/// The scene is the start scene: it asks for consent instead of showing an interstitial.

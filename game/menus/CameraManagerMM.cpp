@@ -1,6 +1,7 @@
 #include "menus/CameraManagerMM.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/Tween.h"
@@ -39,6 +40,20 @@ eng::Sequence CameraManagerMM::TurnAfterDelay(eng::Quat rotation)
 	co_await eng::Wait(cTurnDelaySeconds);
 	if (eng::Camera* camera = cameraz.Get())
 		eng::Tween::RotateLocal(camera->GetSceneObject(), rotation, cTurnSeconds);
+}
+
+void CameraManagerMM::Register(eng::ComponentRegistry& registry)
+{
+	using C = CameraManagerMM;
+	registry.Register<C>("CameraManagerMM")
+	    .Field("mainPos", &C::mainPos)
+	    .Field("headPos", &C::headPos)
+	    .Field("rigthtSoulderPos", &C::rigthtSoulderPos)
+	    .Field("leftShoulderPos", &C::leftShoulderPos)
+	    .Field("kneePos", &C::kneePos)
+	    .Field("weaponPos", &C::weaponPos)
+	    .Field("shieldPos", &C::shieldPos)
+	    .Field("cameraz", &C::cameraz);
 }
 
 } // namespace Rukkus

@@ -11,6 +11,11 @@ namespace eng
 class Camera;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -22,6 +27,9 @@ namespace Rukkus
 class CameraManagerMM : public Singleton<CameraManagerMM>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	static constexpr float cMoveSeconds = 1.2f;
 	static constexpr float cTurnDelaySeconds = 0.5f;
 	static constexpr float cTurnSeconds = 1.0f;

@@ -1,5 +1,6 @@
 #include "menus/CaptureMe.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/Screenshot.h"
@@ -19,9 +20,11 @@ std::string CaptureMe::FileName(float frameSeconds)
 
 void CaptureMe::OnUpdate()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	if (engine.GetInput().GetKeyDown(eng::EKey::F2))
 		eng::Screenshot::CaptureToFolder(FileName(engine.GetTime().deltaTime));
 }
+
+void CaptureMe::Register(eng::ComponentRegistry& registry) { registry.Register<CaptureMe>("CaptureMe"); }
 
 } // namespace Rukkus

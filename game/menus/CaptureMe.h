@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -13,6 +18,9 @@ namespace Rukkus
 class CaptureMe : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	void OnUpdate() override;
 
 	/// The file name of a screenshot taken in a frame of that duration.

@@ -2,6 +2,10 @@
 
 #include "profile/CharacterSaver.h"
 
+#include "eng/ComponentRegistry.h"
+#include "eng/MeshRenderer.h"
+#include "eng/PresentationFields.h"
+
 namespace Rukkus
 {
 
@@ -63,6 +67,25 @@ void CharacterAppearance::ApplyHair(const CharacterSaver& saver) const
 {
 	if (!hairCollection.empty())
 		ShowPiece(hairCollection, saver.GetSelectedHair());
+}
+
+void CharacterAppearance::Register(eng::ComponentRegistry& registry)
+{
+	using A = CharacterAppearance;
+	registry.Register<A>("CharacterAppearance")
+	    .Field("skinColorMesh", &A::skinColorMesh)
+	    .Field("skinColorMaterial", &A::skinColorMaterial)
+	    .Field("gloveMesh", &A::gloveMesh)
+	    .Field("gloveMaterial", &A::gloveMaterial)
+	    .Field("topClothMesh", &A::topClothMesh)
+	    .Field("pantClothMesh", &A::pantClothMesh)
+	    .Field("lowerClothMesh", &A::lowerClothMesh)
+	    .Field("shoesMesh", &A::shoesMesh)
+	    .Field("helmetGo", &A::helmetGo)
+	    .Field("hairCollection", &A::hairCollection)
+	    .Field("facialHair", &A::facialHair)
+	    .Field("isMale", &A::isMale)
+	    .Field("characterStatsManager", &A::characterStatsManager);
 }
 
 } // namespace Rukkus

@@ -4,6 +4,11 @@
 
 #include "eng/Component.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -16,6 +21,9 @@ class CharacterSaver;
 class CharacterAppearance : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	Renderers skinColorMesh;
 	Palette skinColorMaterial;
 	Renderers gloveMesh;

@@ -4,6 +4,7 @@
 #include "menus/ShopManager.h"
 #include "profile/CharacterStatsManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/UiControls.h"
 
 namespace Rukkus
@@ -33,6 +34,17 @@ void ChoosenWep::ShowMark()
 	if (profile == nullptr)
 		return;
 	SetShown(markedGo, pos == (isWeapon ? profile->GetChoosenWeapon() : profile->GetChoosenShield()));
+}
+
+void ChoosenWep::Register(eng::ComponentRegistry& registry)
+{
+	using C = ChoosenWep;
+	registry.Register<C>("ChoosenWep")
+	    .Field("pos", &C::pos)
+	    .Field("gameManager", &C::gameManager)
+	    .Field("markedGo", &C::markedGo)
+	    .Field("isWeapon", &C::isWeapon)
+	    .Field("chapterStats", &C::chapterStats);
 }
 
 } // namespace Rukkus

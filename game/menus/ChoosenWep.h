@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -16,6 +21,9 @@ class ShopManager;
 class ChoosenWep : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Index of the item in its list.
 	int32_t pos = 0;
 	/// The shop; the shared one unless scene data names one.

@@ -5,6 +5,7 @@
 #include "menus/ShopManager.h"
 #include "profile/CharacterStatsManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/SceneObject.h"
 #include "eng/UiControls.h"
 
@@ -54,5 +55,18 @@ void ItemLock::CheckLock()
 
 void ItemLock::SetIsUnlocked(int val) { Profile().SetItemUnlock(PERFNAME, val); }
 bool ItemLock::GetIsUnlocked() { return Profile().GetItemUnlock(PERFNAME) != 0; }
+
+void ItemLock::Register(eng::ComponentRegistry& registry)
+{
+	using L = ItemLock;
+	registry.Register<L>("ItemLock")
+	    .Field("PERFNAME", &L::PERFNAME)
+	    .Field("cost", &L::cost)
+	    .Field("lockGo", &L::lockGo)
+	    .Field("txtCost", &L::txtCost)
+	    .Field("shopManager", &L::shopManager)
+	    .Field("choosenWep", &L::choosenWep)
+	    .Field("chapterStats", &L::chapterStats);
+}
 
 } // namespace Rukkus

@@ -11,6 +11,11 @@ namespace eng
 class Label;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -26,6 +31,9 @@ class ShopManager;
 class ItemLock : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Name of the item's unlock key in the profile; each item has its own.
 	std::string PERFNAME;
 	/// Price in gold.

@@ -2,6 +2,7 @@
 
 #include "menus/SceneNames.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneManager.h"
 #include "eng/UiControls.h"
@@ -19,9 +20,9 @@ constexpr float cPanelSeconds = 1.0f;
 constexpr float cReadyProgress = 0.9f;
 
 /// A pause left on (leaving a paused match) would stop the load's wait.
-void KeepTimeRunning()
+void KeepTimeRunning(eng::Scene& scene)
 {
-	float& timeScale = eng::Engine::Current().GetTime().timeScale;
+	float& timeScale = scene.GetEngine().GetTime().timeScale;
 	if (timeScale == 0.0f)
 		timeScale = 1.0f;
 }
@@ -67,7 +68,7 @@ void LoadScene::LoadThroughPanel(std::string_view name)
 eng::Sequence LoadScene::StartLoading()
 {
 	co_await eng::Wait(cPanelSeconds);
-	KeepTimeRunning();
+	KeepTimeRunning(GetScene());
 	// Asking for a scene the list lacks would count as bad data and end the
 	// run, so a build without that scene says so and lets the player go back.
 	if (!IsInSceneList(sceneName))
@@ -84,7 +85,7 @@ void LoadScene::OnUpdate()
 {
 	if (asyncOperation == nullptr || asyncOperation->IsDone())
 		return;
-	KeepTimeRunning();
+	KeepTimeRunning(GetScene());
 	if (!m_offered && asyncOperation->GetProgress() >= cReadyProgress)
 		OfferClick("CLICK ANYWHERE TO CONTINUE", &LoadScene::LoadNow);
 }
@@ -112,6 +113,15 @@ void LoadScene::Back()
 		panel->Show(false);
 	if (eng::Button* button = btnPlay.Get())
 		button->enabled = false;
+}
+
+void LoadScene::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<LoadScene>("LoadScene")
+	    .Field("sceneName", &LoadScene::sceneName)
+	    .Field("loadingPanel", &LoadScene::loadingPanel)
+	    .Field("textPlay", &LoadScene::textPlay)
+	    .Field("btnPlay", &LoadScene::btnPlay);
 }
 
 } // namespace Rukkus

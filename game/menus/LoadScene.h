@@ -16,6 +16,11 @@ class Panel;
 class SceneLoadOperation;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -26,6 +31,9 @@ namespace Rukkus
 class LoadScene : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The scene being loaded.
 	std::string sceneName;
 	/// The loading screen.

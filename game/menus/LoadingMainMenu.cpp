@@ -3,6 +3,7 @@
 #include "menus/LoadScene.h"
 #include "menus/SceneNames.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/UiControls.h"
 
@@ -25,7 +26,7 @@ void LoadingMainMenu::OnStart()
 
 void LoadingMainMenu::OnUpdate()
 {
-	const float frameSeconds = eng::Engine::Current().GetTime().deltaTime;
+	const float frameSeconds = GetScene().GetEngine().GetTime().deltaTime;
 	if (loadingTime > 0.0f)
 	{
 		if (eng::FilledImage* bar = loadingSlider.Get())
@@ -39,6 +40,14 @@ void LoadingMainMenu::OnUpdate()
 	m_loadAsked = true;
 	if (LoadScene* loader = loadScene.Get())
 		loader->LoadSceneAsMainMenu(std::string(cMainMenuScene));
+}
+
+void LoadingMainMenu::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<LoadingMainMenu>("LoadingMainMenu")
+	    .Field("loadingSlider", &LoadingMainMenu::loadingSlider)
+	    .Field("loadingTime", &LoadingMainMenu::loadingTime)
+	    .Field("loadScene", &LoadingMainMenu::loadScene);
 }
 
 } // namespace Rukkus

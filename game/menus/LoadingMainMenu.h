@@ -8,6 +8,11 @@ namespace eng
 class FilledImage;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -18,6 +23,9 @@ class LoadScene;
 class LoadingMainMenu : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The progress bar; it travels 0.25 a second, so 1.0 over the default 4 s.
 	eng::Ref<eng::FilledImage> loadingSlider;
 	/// Seconds left before the menu loads, default 4. At 0 the menu loads

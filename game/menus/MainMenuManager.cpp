@@ -9,6 +9,7 @@
 #include "profile/SettingValueManager.h"
 
 #include "eng/Browser.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Quality.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
@@ -232,6 +233,33 @@ void MainMenuManager::PlaySFXMenu()
 {
 	if (audioSource != nullptr && !audioClip.empty())
 		audioSource->PlayOneShot(RK_Sound::PickClip(audioClip));
+}
+
+void MainMenuManager::Register(eng::ComponentRegistry& registry)
+{
+	using M = MainMenuManager;
+	registry.Register<M>("MainMenuManager")
+	    .Field("mainMenuCanvas", &M::mainMenuCanvas)
+	    .Field("customCanvas", &M::customCanvas)
+	    .Field("customShoulder", &M::customShoulder)
+	    .Field("customKnee", &M::customKnee)
+	    .Field("selectedCanvas", &M::selectedCanvas)
+	    .Field("shopCanvas", &M::shopCanvas)
+	    .Field("armoryBuyCanvas", &M::armoryBuyCanvas)
+	    .Field("canvasSetting", &M::canvasSetting)
+	    .Field("musicSLider", &M::musicSLider)
+	    .Field("sfxSLider", &M::sfxSLider)
+	    .Field("lowToggle", &M::lowToggle)
+	    .Field("medToggle", &M::medToggle)
+	    .Field("highToggle", &M::highToggle)
+	    .Field("audioSource", &M::audioSource)
+	    .Field("audioClip", &M::audioClip)
+	    .Field("loadScene", &M::loadScene)
+	    .Field("shopManager", &M::shopManager)
+	    .Field("uiMode", &M::uiMode)
+	    .Field("characterStatsManager", &M::characterStatsManager)
+	    .Field("settingValueManager", &M::settingValueManager)
+	    .Field("managerMM", &M::managerMM);
 }
 
 } // namespace Rukkus

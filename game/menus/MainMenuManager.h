@@ -17,6 +17,11 @@ class SoundEmitter;
 class Toggle;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -37,6 +42,9 @@ class ShopManager;
 class MainMenuManager : public Singleton<MainMenuManager>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<eng::Panel> mainMenuCanvas;
 	/// Customisation: the choice of the slot to dress.
 	eng::Ref<eng::Panel> customCanvas;

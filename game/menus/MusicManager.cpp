@@ -2,6 +2,7 @@
 
 #include "profile/SettingValueManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/SoundEmitter.h"
@@ -18,5 +19,7 @@ void MusicManager::OnStart()
 		if (SettingValueManager* settings = SettingValueManager::GetInstance())
 			music->volume = settings->GetCurrentMusicVolume();
 }
+
+void MusicManager::Register(eng::ComponentRegistry& registry) { registry.Register<MusicManager>("MusicManager"); }
 
 } // namespace Rukkus

@@ -2,6 +2,11 @@
 
 #include "eng/Component.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -12,6 +17,9 @@ namespace Rukkus
 class MusicManager : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Kept alive from here on, at the stored music volume.
 	void OnStart() override;
 };

@@ -3,6 +3,7 @@
 #include "control/RK_Controller.h"
 
 #include "eng/Camera.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/Screen.h"
@@ -15,14 +16,14 @@ namespace Rukkus
 void PointerGaze::OnStart()
 {
 	m_rest = GetSceneObject().GetPosition();
-	m_pointerAtStart = eng::Engine::Current().GetInput().GetMousePosition();
+	m_pointerAtStart = GetScene().GetEngine().GetInput().GetMousePosition();
 	if (RK_Controller* controller = fighter.Get(); controller != nullptr && controller->headTrackContainer != nullptr)
 		controller->headTrackContainer->push_back(&GetSceneObject());
 }
 
 void PointerGaze::OnUpdate()
 {
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Vec2 pointer = engine.GetInput().GetMousePosition();
 	m_pointerMoved = m_pointerMoved || !(pointer - m_pointerAtStart).IsZero();
 	const eng::Camera* camera = eng::Camera::GetMain(GetScene());
@@ -38,6 +39,14 @@ void PointerGaze::OnUpdate()
 	const float follow = std::min(1.0f, followRate * engine.GetTime().deltaTime);
 	eng::SceneObject& point = GetSceneObject();
 	point.SetPosition(point.GetPosition() + (target - point.GetPosition()) * follow);
+}
+
+void PointerGaze::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<PointerGaze>("PointerGaze")
+	    .Field("fighter", &PointerGaze::fighter)
+	    .Field("reach", &PointerGaze::reach)
+	    .Field("followRate", &PointerGaze::followRate);
 }
 
 } // namespace Rukkus

@@ -4,6 +4,11 @@
 #include "eng/Math.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -15,6 +20,9 @@ class RK_Controller;
 class PointerGaze : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The fighter whose head follows the point.
 	eng::Ref<RK_Controller> fighter;
 	/// Metres the point swings to the side and up from its rest when the

@@ -1,6 +1,5 @@
 #include "menus/RegisterMenuComponents.h"
 
-#include "control/RK_Controller.h"
 #include "menus/AdsShowManager.h"
 #include "menus/CameraManagerMM.h"
 #include "menus/CaptureMe.h"
@@ -10,17 +9,9 @@
 #include "menus/MusicManager.h"
 #include "menus/PointerGaze.h"
 #include "menus/RegisterProgressionComponents.h"
-#include "menus/ShopManager.h"
-#include "menus/UIUpgradeManager.h"
-#include "profile/CharacterStatsManager.h"
-#include "profile/SettingValueManager.h"
 
-#include "eng/Camera.h"
-#include "eng/ComponentRegistry.h"
-#include "eng/SoundEmitter.h"
 #include "eng/UiActions.h"
 #include "eng/UiControls.h"
-#include "eng/UiPanel.h"
 
 namespace Rukkus
 {
@@ -30,21 +21,11 @@ namespace
 
 void RegisterSceneChanges(eng::ComponentRegistry& registry)
 {
-	registry.Register<LoadScene>("LoadScene")
-	    .Field("sceneName", &LoadScene::sceneName)
-	    .Field("loadingPanel", &LoadScene::loadingPanel)
-	    .Field("textPlay", &LoadScene::textPlay)
-	    .Field("btnPlay", &LoadScene::btnPlay);
-	registry.Register<LoadingMainMenu>("LoadingMainMenu")
-	    .Field("loadingSlider", &LoadingMainMenu::loadingSlider)
-	    .Field("loadingTime", &LoadingMainMenu::loadingTime)
-	    .Field("loadScene", &LoadingMainMenu::loadScene);
-	registry.Register<AdsShowManager>("AdsShowManager")
-	    .Field("isSlpash", &AdsShowManager::isSlpash)
-	    .Field("isStartScene", &AdsShowManager::isStartScene)
-	    .Field("interstitialAtStart", &AdsShowManager::interstitialAtStart);
-	registry.Register<CaptureMe>("CaptureMe");
-	registry.Register<MusicManager>("MusicManager");
+	LoadScene::Register(registry);
+	LoadingMainMenu::Register(registry);
+	AdsShowManager::Register(registry);
+	CaptureMe::Register(registry);
+	MusicManager::Register(registry);
 
 	using A = AdsShowManager;
 	eng::UiActions::Register<A>("AdsShowManager.ShowRewarded", [](A& ads, const eng::UiValue&) { ads.ShowRewarded(); });
@@ -58,42 +39,9 @@ void RegisterSceneChanges(eng::ComponentRegistry& registry)
 void RegisterMenuScreens(eng::ComponentRegistry& registry)
 {
 	using M = MainMenuManager;
-	registry.Register<M>("MainMenuManager")
-	    .Field("mainMenuCanvas", &M::mainMenuCanvas)
-	    .Field("customCanvas", &M::customCanvas)
-	    .Field("customShoulder", &M::customShoulder)
-	    .Field("customKnee", &M::customKnee)
-	    .Field("selectedCanvas", &M::selectedCanvas)
-	    .Field("shopCanvas", &M::shopCanvas)
-	    .Field("armoryBuyCanvas", &M::armoryBuyCanvas)
-	    .Field("canvasSetting", &M::canvasSetting)
-	    .Field("musicSLider", &M::musicSLider)
-	    .Field("sfxSLider", &M::sfxSLider)
-	    .Field("lowToggle", &M::lowToggle)
-	    .Field("medToggle", &M::medToggle)
-	    .Field("highToggle", &M::highToggle)
-	    .Field("audioSource", &M::audioSource)
-	    .Field("audioClip", &M::audioClip)
-	    .Field("loadScene", &M::loadScene)
-	    .Field("shopManager", &M::shopManager)
-	    .Field("uiMode", &M::uiMode)
-	    .Field("characterStatsManager", &M::characterStatsManager)
-	    .Field("settingValueManager", &M::settingValueManager)
-	    .Field("managerMM", &M::managerMM);
-	using C = CameraManagerMM;
-	registry.Register<C>("CameraManagerMM")
-	    .Field("mainPos", &C::mainPos)
-	    .Field("headPos", &C::headPos)
-	    .Field("rigthtSoulderPos", &C::rigthtSoulderPos)
-	    .Field("leftShoulderPos", &C::leftShoulderPos)
-	    .Field("kneePos", &C::kneePos)
-	    .Field("weaponPos", &C::weaponPos)
-	    .Field("shieldPos", &C::shieldPos)
-	    .Field("cameraz", &C::cameraz);
-	registry.Register<PointerGaze>("PointerGaze")
-	    .Field("fighter", &PointerGaze::fighter)
-	    .Field("reach", &PointerGaze::reach)
-	    .Field("followRate", &PointerGaze::followRate);
+	MainMenuManager::Register(registry);
+	CameraManagerMM::Register(registry);
+	PointerGaze::Register(registry);
 
 	// What the menu's buttons, toggles and sliders may be bound to: a toggle
 	// passes its new state, a slider its value, a binding its own argument.

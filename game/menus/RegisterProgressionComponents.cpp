@@ -4,7 +4,6 @@
 #include "menus/ChoosenWep.h"
 #include "menus/ItemLock.h"
 #include "menus/LoadPlayerCostum.h"
-#include "menus/MainMenuManager.h"
 #include "menus/ShopManager.h"
 #include "menus/ShowcaseSway.h"
 #include "menus/UIUpgradeManager.h"
@@ -16,9 +15,6 @@
 #include "eng/PresentationFields.h"
 #include "eng/UiActions.h"
 #include "eng/UiControls.h"
-
-#include <string>
-#include <utility>
 
 namespace Rukkus
 {
@@ -62,21 +58,7 @@ template <class T> void CostumeFields(eng::ComponentTypeBuilder<T>& builder)
 void RegisterShop(eng::ComponentRegistry& registry)
 {
 	using S = ShopManager;
-	registry.Register<S>("ShopManager")
-	    .Field("chapterStats", &S::chapterStats)
-	    .Field("mainMenuManager", &S::mainMenuManager)
-	    .Field("txtGold", &S::txtGold)
-	    .Field("weapons", &S::weapons)
-	    .Field("buttonWeapon", &S::buttonWeapon)
-	    .Field("checkmarkWeapon", &S::checkmarkWeapon)
-	    .Field("shield", &S::shield)
-	    .Field("buttonShield", &S::buttonShield)
-	    .Field("checkmarkShield", &S::checkmarkShield)
-	    .Field("holderWeapon", &S::holderWeapon)
-	    .Field("holderShield", &S::holderShield)
-	    .Field("nextButton", &S::nextButton)
-	    .Field("prevButton", &S::prevButton)
-	    .Field("isWeapon", &S::isWeapon);
+	ShopManager::Register(registry);
 	RegisterActions<S>("ShopManager", {{"CheckForMode", &S::CheckForMode},
 	                                   {"OnNextButton", &S::OnNextButton},
 	                                   {"OnPrevButton", &S::OnPrevButton},
@@ -85,28 +67,14 @@ void RegisterShop(eng::ComponentRegistry& registry)
 	RegisterNumberActions<S>("ShopManager", {{"ChooseGlove", &S::ChooseGlove}});
 
 	using C = ChoosenWep;
-	registry.Register<C>("ChoosenWep")
-	    .Field("pos", &C::pos)
-	    .Field("gameManager", &C::gameManager)
-	    .Field("markedGo", &C::markedGo)
-	    .Field("isWeapon", &C::isWeapon)
-	    .Field("chapterStats", &C::chapterStats);
+	ChoosenWep::Register(registry);
 	RegisterActions<C>("ChoosenWep", {{"ChangeWeapon", &C::ChangeWeapon}});
 
 	using L = ItemLock;
-	registry.Register<L>("ItemLock")
-	    .Field("PERFNAME", &L::PERFNAME)
-	    .Field("cost", &L::cost)
-	    .Field("lockGo", &L::lockGo)
-	    .Field("txtCost", &L::txtCost)
-	    .Field("shopManager", &L::shopManager)
-	    .Field("choosenWep", &L::choosenWep)
-	    .Field("chapterStats", &L::chapterStats);
+	ItemLock::Register(registry);
 	RegisterActions<L>("ItemLock", {{"UnlockWeapon", &L::UnlockWeapon}});
 
-	registry.Register<ShowcaseSway>("ShowcaseSway")
-	    .Field("swingDegrees", &ShowcaseSway::swingDegrees)
-	    .Field("periodSeconds", &ShowcaseSway::periodSeconds);
+	ShowcaseSway::Register(registry);
 }
 
 void RegisterDressing(eng::ComponentRegistry& registry)
@@ -133,20 +101,7 @@ void RegisterDressing(eng::ComponentRegistry& registry)
 	RegisterActions<P>("LoadPlayerCostum", {{"SetCurrentCharacter", &P::SetCurrentCharacter}});
 
 	using A = CharacterAppearance;
-	registry.Register<A>("CharacterAppearance")
-	    .Field("skinColorMesh", &A::skinColorMesh)
-	    .Field("skinColorMaterial", &A::skinColorMaterial)
-	    .Field("gloveMesh", &A::gloveMesh)
-	    .Field("gloveMaterial", &A::gloveMaterial)
-	    .Field("topClothMesh", &A::topClothMesh)
-	    .Field("pantClothMesh", &A::pantClothMesh)
-	    .Field("lowerClothMesh", &A::lowerClothMesh)
-	    .Field("shoesMesh", &A::shoesMesh)
-	    .Field("helmetGo", &A::helmetGo)
-	    .Field("hairCollection", &A::hairCollection)
-	    .Field("facialHair", &A::facialHair)
-	    .Field("isMale", &A::isMale)
-	    .Field("characterStatsManager", &A::characterStatsManager);
+	CharacterAppearance::Register(registry);
 	RegisterActions<A>("CharacterAppearance", {{"UpdateSkinColor", &A::UpdateSkinColor},
 	                                           {"UpdateGlove", &A::UpdateGlove},
 	                                           {"UpdateTop", &A::UpdateTop},

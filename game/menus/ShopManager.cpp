@@ -3,6 +3,7 @@
 #include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/SceneObject.h"
 #include "eng/UiControls.h"
 
@@ -126,6 +127,26 @@ void ShopManager::RemoveAllCheckmark()
 {
 	ShowOnly(checkmarkWeapon, -1);
 	ShowOnly(checkmarkShield, -1);
+}
+
+void ShopManager::Register(eng::ComponentRegistry& registry)
+{
+	using S = ShopManager;
+	registry.Register<S>("ShopManager")
+	    .Field("chapterStats", &S::chapterStats)
+	    .Field("mainMenuManager", &S::mainMenuManager)
+	    .Field("txtGold", &S::txtGold)
+	    .Field("weapons", &S::weapons)
+	    .Field("buttonWeapon", &S::buttonWeapon)
+	    .Field("checkmarkWeapon", &S::checkmarkWeapon)
+	    .Field("shield", &S::shield)
+	    .Field("buttonShield", &S::buttonShield)
+	    .Field("checkmarkShield", &S::checkmarkShield)
+	    .Field("holderWeapon", &S::holderWeapon)
+	    .Field("holderShield", &S::holderShield)
+	    .Field("nextButton", &S::nextButton)
+	    .Field("prevButton", &S::prevButton)
+	    .Field("isWeapon", &S::isWeapon);
 }
 
 } // namespace Rukkus

@@ -11,6 +11,11 @@ class Button;
 class Label;
 } // namespace eng
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -28,6 +33,9 @@ class MainMenuManager;
 class ShopManager : public Singleton<ShopManager>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The profile; the shared one unless scene data names one.
 	eng::Ref<CharacterStatsManager> chapterStats;
 	/// Plays the menu sound; the shared menu unless scene data names one.

@@ -1,5 +1,6 @@
 #include "menus/ShowcaseSway.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/SceneObject.h"
 
@@ -15,9 +16,16 @@ void ShowcaseSway::OnUpdate()
 {
 	if (periodSeconds <= 0.0f)
 		return;
-	m_seconds += eng::Engine::Current().GetTime().deltaTime;
+	m_seconds += GetScene().GetEngine().GetTime().deltaTime;
 	const float phase = 2.0f * std::numbers::pi_v<float> * m_seconds / periodSeconds;
 	GetSceneObject().SetLocalRotation(eng::Quat::Euler(0.0f, swingDegrees * std::sin(phase), 0.0f) * m_rest);
+}
+
+void ShowcaseSway::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<ShowcaseSway>("ShowcaseSway")
+	    .Field("swingDegrees", &ShowcaseSway::swingDegrees)
+	    .Field("periodSeconds", &ShowcaseSway::periodSeconds);
 }
 
 } // namespace Rukkus

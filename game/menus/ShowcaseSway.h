@@ -3,6 +3,11 @@
 #include "eng/Component.h"
 #include "eng/Math.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -12,6 +17,9 @@ namespace Rukkus
 class ShowcaseSway : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Furthest turn either way from the rest pose, degrees, default 35.
 	float swingDegrees = 35.0f;
 	/// One full swing there and back, seconds, default 6.

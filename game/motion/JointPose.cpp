@@ -15,6 +15,12 @@ void Ease(eng::ConfigurableJoint* joint, eng::Quat to, float rate, float stepSec
 	joint->targetRotation = eng::Slerp(joint->targetRotation, to, eng::Clamp01(rate * stepSeconds));
 }
 
+void EasePose(const RK_Player& player, std::span<const PartPose> pose, float stepSeconds)
+{
+	for (const PartPose& joint : pose)
+		Ease(player.Joint(joint.part), eng::Quat::Euler(joint.degrees), joint.rate, stepSeconds);
+}
+
 void EaseStep(const eng::Ref<eng::ConfigurableJoint>& joint, eng::Quat to, float rate)
 {
 	Ease(joint.Get(), to, rate, StepSeconds());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "body/RK_Player.h"
+
 #include "eng/Math.h"
 #include "eng/Object.h"
+
+#include <span>
 
 namespace eng
 {
@@ -34,6 +38,18 @@ bool IsConnected(const eng::Ref<eng::ConfigurableJoint>& joint);
 
 /// Makes the record the joint's slerp drive.
 void ApplyDrive(const eng::Ref<eng::ConfigurableJoint>& joint, const eng::JointDrive& drive);
+
+/// One joint's part of a pose: the body part, its target as Euler degrees and
+/// the rate (1/s) at which it eases there.
+struct PartPose
+{
+	EBodyPart part;
+	eng::Vec3 degrees;
+	float rate;
+};
+
+/// Eases every joint of the pose toward its target, in the table's order.
+void EasePose(const RK_Player& player, std::span<const PartPose> pose, float stepSeconds);
 
 /// A rest target with an offset on top: the rest rotation normalised
 /// (identity when it is degenerate), times offset on the right.

@@ -7,22 +7,20 @@
 namespace Rukkus
 {
 
-std::string MovementTraceHeader() { return ",moveDir_x,moveDir_z,running,jumping,kneeling,walk,offBalance"; }
-
-void WriteMovementColumns(std::ostream& out, const RK_Dependencies& fighter)
+const TraceTable<RK_Dependencies>& MovementTraceColumns()
 {
-	auto flag = [](bool value) { return value ? 1 : 0; };
-	const RK_Controller* controller = fighter.controller.Get();
-	const RK_Procedural* procedural = fighter.procedural.Get();
-	if (controller != nullptr)
-		out << ',' << controller->moveDir.x << ',' << controller->moveDir.z << ',' << flag(controller->running) << ','
-		    << flag(controller->jumping) << ',' << flag(controller->kneeling);
-	else
-		out << ",0,0,0,0,0";
-	if (procedural != nullptr)
-		out << ',' << flag(procedural->IsWalking()) << ',' << flag(procedural->IsOffBalance());
-	else
-		out << ",0,0";
+	using F = const RK_Dependencies&;
+	using C = const RK_Controller&;
+	static const TraceTable<RK_Dependencies> table{
+	    {"moveDir_x", [](F f) { return ValueOf(f.controller.Get(), [](C c) { return c.moveDir.x; }); }},
+	    {"moveDir_z", [](F f) { return ValueOf(f.controller.Get(), [](C c) { return c.moveDir.z; }); }},
+	    {"running", [](F f) { return ValueOf(f.controller.Get(), &RK_Controller::running); }},
+	    {"jumping", [](F f) { return ValueOf(f.controller.Get(), &RK_Controller::jumping); }},
+	    {"kneeling", [](F f) { return ValueOf(f.controller.Get(), &RK_Controller::kneeling); }},
+	    {"walk", [](F f) { return ValueOf(f.procedural.Get(), &RK_Procedural::IsWalking); }},
+	    {"offBalance", [](F f) { return ValueOf(f.procedural.Get(), &RK_Procedural::IsOffBalance); }},
+	};
+	return table;
 }
 
 } // namespace Rukkus

@@ -10,6 +10,7 @@
 #include "motion/JointPose.h"
 #include "motion/Shooting.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/RigidBody.h"
@@ -23,9 +24,11 @@ namespace Rukkus
 
 using eng::Quat;
 using JointPose::Ease;
+using JointPose::EasePose;
 using JointPose::IsConnected;
 using JointPose::Lift;
 using JointPose::OnRest;
+using JointPose::PartPose;
 
 namespace
 {
@@ -34,6 +37,62 @@ float LocalZ(const eng::Ref<eng::RigidBody>& body) { return body->GetSceneObject
 
 /// Hips this much lower over the feet than at the first frame stand crouched, metres.
 constexpr float cCrouchDepth = 0.1f;
+
+using B = EBodyPart;
+
+/// Leaning forward: the trunk bends back and the head tips back to pull the
+/// mass over the feet; leaning back, the mirror of it.
+constexpr PartPose cCatchForwardLean[] = {
+    {B::BodyLower, {-60.0f, 0, 0}, 3.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 3.0f}, {B::Head, {-50.0f, 0, 0}, 5.0f}};
+constexpr PartPose cCatchBackwardLean[] = {
+    {B::BodyLower, {60.0f, 0, 0}, 3.0f}, {B::BodyUpper, {30.0f, 0, 0}, 3.0f}, {B::Head, {50.0f, 0, 0}, 5.0f}};
+/// A pose of a fighter off balance: the trunk and head, and the arms flung
+/// out, each arm's target the inverse of its Euler turn (degrees) and both
+/// hands bent by handDegrees about x. The arms ease at 15/s, the hands at 10/s.
+struct StumblePose
+{
+	PartPose trunk[3];
+	eng::Vec3 armLeftDegrees;
+	eng::Vec3 armRightDegrees;
+	float handDegrees;
+};
+/// Pitching forward (or only a little back): the trunk bends forward, the
+/// head down, the arms reach ahead.
+constexpr StumblePose cStumbleForward{
+    {{B::BodyLower, {-30.0f, 0, 0}, 12.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 8.0f}, {B::Head, {-50.0f, 0, 0}, 8.0f}},
+    {90.0f, 15.0f, 5.0f},
+    {90.0f, -15.0f, -5.0f},
+    15.0f};
+/// Falling back: the hips fold further, the head goes back, the arms swing behind.
+constexpr StumblePose cStumbleBackward{
+    {{B::BodyLower, {-60.0f, 0, 0}, 12.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 8.0f}, {B::Head, {50.0f, 0, 0}, 8.0f}},
+    {-90.0f, 288.0f, 0.0f},
+    {-90.0f, 88.0f, 0.0f},
+    10.0f};
+/// Running: the trunk leans into the run, the head a little less.
+constexpr PartPose cRunLean[] = {
+    {B::BodyLower, {-30.0f, 0, 0}, 15.0f}, {B::BodyUpper, {-60.0f, 0, 0}, 8.0f}, {B::Head, {-15.0f, 0, 0}, 8.0f}};
+/// While a jump pushes: crouched, and the feet tucked up.
+constexpr PartPose cJumpCrouch[] = {{B::BodyLower, {60.0f, 0, 0}, 18.0f}, {B::BodyUpper, {30.0f, 0, 0}, 10.0f}};
+constexpr PartPose cJumpFeet[] = {{B::FootLeft, {-120.0f, 0, 0}, 18.0f}, {B::FootRight, {-120.0f, 0, 0}, 18.0f}};
+/// In the air, rising: the trunk a little forward and the legs folded up and
+/// splayed, each the mirror of the other.
+constexpr PartPose cRisingTrunk[] = {{B::BodyLower, {-15.0f, 0, 0}, 8.0f}, {B::BodyUpper, {-15.0f, 0, 0}, 8.0f}};
+constexpr PartPose cRisingLegs[] = {{B::LegLeft, {90.0f, 30.0f, 30.0f}, 15.0f},
+                                    {B::FootLeft, {-80.0f, -90.0f, 90.0f}, 8.0f},
+                                    {B::LegRight, {90.0f, -30.0f, -30.0f}, 15.0f},
+                                    {B::FootRight, {-80.0f, 90.0f, -90.0f}, 8.0f}};
+/// In the air, falling: the trunk forward and the legs reaching down to land,
+/// as offsets on their rest targets.
+constexpr PartPose cFallingTrunk[] = {{B::BodyLower, {-30.0f, 0, 0}, 8.0f}, {B::BodyUpper, {-30.0f, 0, 0}, 8.0f}};
+constexpr PartPose cFallingLegsOnRest[] = {{B::LegLeft, {90.0f, 5.0f, 0}, 15.0f},
+                                           {B::FootLeft, {-90.0f, 0, 0}, 8.0f},
+                                           {B::LegRight, {90.0f, -5.0f, 0}, 15.0f},
+                                           {B::FootRight, {-90.0f, 0, 0}, 8.0f}};
+
+/// In the air, the left arm's pose as the inverse of this, and its mirror image
+/// for the right: out to the side, 60 degrees forward.
+constexpr eng::Vec3 cArmsOut{0.0f, -60.0f, 0.0f};
 
 } // namespace
 
@@ -97,37 +156,17 @@ float RK_Procedural::HipsOverFeet() const
 	       std::min(p.footLeftPhysics->GetPosition().y, p.footRightPhysics->GetPosition().y);
 }
 
-eng::Quat& RK_Procedural::RestTarget(EBodyPart part)
-{
-	switch (part)
-	{
-	case EBodyPart::Root:
-		return rootTarget;
-	case EBodyPart::BodyLower:
-		return bodyLowerTarget;
-	case EBodyPart::BodyUpper:
-		return bodyUpperTarget;
-	case EBodyPart::Head:
-		return headTarget;
-	case EBodyPart::ArmLeft:
-		return armLeftTarget;
-	case EBodyPart::ArmRight:
-		return armRightTarget;
-	case EBodyPart::HandLeft:
-		return handLeftTarget;
-	case EBodyPart::HandRight:
-		return handRightTarget;
-	case EBodyPart::LegLeft:
-		return legLeftTarget;
-	case EBodyPart::LegRight:
-		return legRightTarget;
-	case EBodyPart::FootLeft:
-		return footLeftTarget;
-	case EBodyPart::FootRight:
-		break;
-	}
-	return footRightTarget;
-}
+/// The rest target of each body part, in body-part order.
+constexpr std::array<eng::Quat RK_Procedural::*, cBodyPartCount> cRestTargets{
+    &RK_Procedural::rootTarget,     &RK_Procedural::bodyLowerTarget, &RK_Procedural::bodyUpperTarget,
+    &RK_Procedural::headTarget,     &RK_Procedural::armLeftTarget,   &RK_Procedural::armRightTarget,
+    &RK_Procedural::handLeftTarget, &RK_Procedural::handRightTarget, &RK_Procedural::legLeftTarget,
+    &RK_Procedural::legRightTarget, &RK_Procedural::footLeftTarget,  &RK_Procedural::footRightTarget,
+};
+
+eng::Quat& RK_Procedural::RestTarget(EBodyPart part) { return this->*cRestTargets[static_cast<size_t>(part)]; }
+
+eng::Quat RK_Procedural::RestTarget(EBodyPart part) const { return this->*cRestTargets[static_cast<size_t>(part)]; }
 
 void RK_Procedural::CenterOfMass()
 {
@@ -219,8 +258,8 @@ void RK_Procedural::Balance()
 	const float ahead = LeanAhead();
 	if (offBalance && !run && ahead != 0.0f)
 	{
-		stepDuration = 0.7f * stepDurationRecord;
-		stepHeight = 1.2f * stepHeightRecord;
+		// Quicker, higher steps catch the lean.
+		SetGait(0.7f, 1.2f);
 	}
 	if (run || controller.reaching || controller.kneeling || controller.punching)
 		return;
@@ -231,38 +270,31 @@ void RK_Procedural::Balance()
 		// Leaning: bend against the lean to pull the mass back over the feet.
 		if (ahead == 0.0f)
 			return;
-		const float sign = ahead > 0.0f ? -1.0f : 1.0f;
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(sign * 60.0f, 0, 0), 3.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(sign * 30.0f, 0, 0), 3.0f, dt);
-		Ease(p.headJoint.Get(), Quat::Euler(sign * 50.0f, 0, 0), 5.0f, dt);
+		EasePose(p, ahead > 0.0f ? std::span<const PartPose>(cCatchForwardLean) : cCatchBackwardLean, dt);
 	}
 	else if (d >= pushUpLeanDistance)
 	{
 		offBalance = true;
-		const bool poseA = ahead > -0.25f;
-		const bool reaching = controller.reaching;
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(poseA ? -30.0f : -60.0f, 0, 0), 12.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
-		Ease(p.headJoint.Get(), Quat::Euler(poseA ? -50.0f : 50.0f, 0, 0), 8.0f, dt);
-		if (!reaching && !ShootingLeft(*dependencies))
+		const StumblePose& pose = ahead > -0.25f ? cStumbleForward : cStumbleBackward;
+		EasePose(p, pose.trunk, dt);
+		if (!controller.reaching)
 		{
-			const Quat arm = poseA ? Quat::Euler(90, 15, 5) : Quat::Euler(-90, 288, 0);
-			Ease(p.armLeftJoint.Get(), eng::Inverse(arm), 15.0f, dt);
-			Ease(p.handLeftJoint.Get(), Quat::Euler(poseA ? 15.0f : 10.0f, 0, 0), 10.0f, dt);
-		}
-		if (!reaching && !ShootingRight(*dependencies))
-		{
-			const Quat arm = poseA ? Quat::Euler(90, -15, -5) : Quat::Euler(-90, 88, 0);
-			Ease(p.armRightJoint.Get(), eng::Inverse(arm), 15.0f, dt);
-			Ease(p.handRightJoint.Get(), Quat::Euler(poseA ? 15.0f : 10.0f, 0, 0), 10.0f, dt);
+			const Quat hand = Quat::Euler(pose.handDegrees, 0, 0);
+			EaseArm(true, eng::Inverse(Quat::Euler(pose.armLeftDegrees)), 15.0f, hand, 10.0f);
+			EaseArm(false, eng::Inverse(Quat::Euler(pose.armRightDegrees)), 15.0f, hand, 10.0f);
 		}
 	}
 	else if (offBalance && !controller.running)
 	{
-		stepDuration = stepDurationRecord;
-		stepHeight = stepHeightRecord;
+		SetGait(1.0f, 1.0f);
 		offBalance = false;
 	}
+}
+
+void RK_Procedural::SetGait(float durationScale, float heightScale)
+{
+	stepDuration = durationScale * stepDurationRecord;
+	stepHeight = heightScale * stepHeightRecord;
 }
 
 void RK_Procedural::Walk()
@@ -346,9 +378,7 @@ void RK_Procedural::Run()
 	stoppedRunning = false;
 	const RK_Player& p = *dependencies->player;
 	const float dt = StepSeconds();
-	Ease(p.bodyLowerJoint.Get(), Quat::Euler(-30.0f, 0, 0), 15.0f, dt);
-	Ease(p.bodyUpperJoint.Get(), Quat::Euler(-60.0f, 0, 0), 8.0f, dt);
-	Ease(p.headJoint.Get(), Quat::Euler(-15.0f, 0, 0), 8.0f, dt);
+	EasePose(p, cRunLean, dt);
 	ArmsForRun(true);
 	ArmsForRun(false);
 }
@@ -372,6 +402,16 @@ void RK_Procedural::ArmsForRun(bool left)
 	Ease(hand.Get(), Quat::Identity(), 5.0f, dt);
 }
 
+void RK_Procedural::EaseArm(bool left, eng::Quat arm, float armRate, eng::Quat hand, float handRate)
+{
+	if (left ? ShootingLeft(*dependencies) : ShootingRight(*dependencies))
+		return;
+	const RK_Player& p = *dependencies->player;
+	const float dt = StepSeconds();
+	Ease((left ? p.armLeftJoint : p.armRightJoint).Get(), arm, armRate, dt);
+	Ease((left ? p.handLeftJoint : p.handRightJoint).Get(), hand, handRate, dt);
+}
+
 void RK_Procedural::Jumping()
 {
 	const RK_Controller& controller = *dependencies->controller;
@@ -380,29 +420,19 @@ void RK_Procedural::Jumping()
 	const RK_Player& p = *dependencies->player;
 	const float dt = StepSeconds();
 	// Crouch and tuck while the jump pushes.
-	Ease(p.bodyLowerJoint.Get(), Quat::Euler(60.0f, 0, 0), 18.0f, dt);
-	Ease(p.bodyUpperJoint.Get(), Quat::Euler(30.0f, 0, 0), 10.0f, dt);
+	EasePose(p, cJumpCrouch, dt);
 	if (!controller.reaching && !controller.punching)
 	{
-		if (!ShootingLeft(*dependencies))
-		{
-			Ease(p.armLeftJoint.Get(), ArmPoses::ForSide(ArmPoses::cJumpTuck, true), 10.0f, dt);
-			Ease(p.handLeftJoint.Get(), Quat::Euler(60.0f, 0, 0), 8.0f, dt);
-		}
-		if (!ShootingRight(*dependencies))
-		{
-			Ease(p.armRightJoint.Get(), ArmPoses::ForSide(ArmPoses::cJumpTuck, false), 10.0f, dt);
-			Ease(p.handRightJoint.Get(), Quat::Euler(60.0f, 0, 0), 8.0f, dt);
-		}
+		for (const bool left : {true, false})
+			EaseArm(left, ArmPoses::ForSide(ArmPoses::cJumpTuck, left), 10.0f, Quat::Euler(60.0f, 0, 0), 8.0f);
 	}
 	if (controller.kicking)
 		return;
 	// The leg rest targets are unit quaternions as recorded, so they are used as they stand.
 	const Quat tuck = Quat::Euler(-30.0f, 0, 0);
 	Ease(p.legLeftJoint.Get(), legLeftTarget * tuck, 20.0f, dt);
-	Ease(p.footLeftJoint.Get(), Quat::Euler(-120.0f, 0, 0), 18.0f, dt);
 	Ease(p.legRightJoint.Get(), legRightTarget * tuck, 20.0f, dt);
-	Ease(p.footRightJoint.Get(), Quat::Euler(-120.0f, 0, 0), 18.0f, dt);
+	EasePose(p, cJumpFeet, dt);
 }
 
 void RK_Procedural::InAir()
@@ -415,41 +445,24 @@ void RK_Procedural::InAir()
 	if (!offBalance && !controller.reaching && !controller.punching)
 	{
 		// Arms out for balance.
-		if (!ShootingLeft(*dependencies))
-		{
-			Ease(p.armLeftJoint.Get(), eng::Inverse(Quat::Euler(0, -60.0f, 0)), 8.0f, dt);
-			Ease(p.handLeftJoint.Get(), Quat::Euler(60.0f, 0, 0), 5.0f, dt);
-		}
-		if (!ShootingRight(*dependencies))
-		{
-			Ease(p.armRightJoint.Get(), eng::Inverse(Quat::Euler(0, 60.0f, 0)), 8.0f, dt);
-			Ease(p.handRightJoint.Get(), Quat::Euler(60.0f, 0, 0), 5.0f, dt);
-		}
+		for (const bool left : {true, false})
+			EaseArm(left, eng::Inverse(ArmPoses::ForSide(cArmsOut, left)), 8.0f, Quat::Euler(60.0f, 0, 0), 5.0f);
 	}
 	const float vy = p.rootPhysics->GetVelocity().y;
 	if (vy > 0.0f)
 	{
 		// Rising: fold the legs up.
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(-15.0f, 0, 0), 8.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-15.0f, 0, 0), 8.0f, dt);
-		if (controller.kicking)
-			return;
-		Ease(p.legLeftJoint.Get(), Quat::Euler(90.0f, 30.0f, 30.0f), 15.0f, dt);
-		Ease(p.footLeftJoint.Get(), Quat::Euler(-80.0f, -90.0f, 90.0f), 8.0f, dt);
-		Ease(p.legRightJoint.Get(), Quat::Euler(90.0f, -30.0f, -30.0f), 15.0f, dt);
-		Ease(p.footRightJoint.Get(), Quat::Euler(-80.0f, 90.0f, -90.0f), 8.0f, dt);
+		EasePose(p, cRisingTrunk, dt);
+		if (!controller.kicking)
+			EasePose(p, cRisingLegs, dt);
 	}
 	else if (vy < 0.0f)
 	{
 		// Falling: reach the legs down, ready to land.
-		Ease(p.bodyLowerJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
-		Ease(p.bodyUpperJoint.Get(), Quat::Euler(-30.0f, 0, 0), 8.0f, dt);
-		if (controller.kicking)
-			return;
-		Ease(p.legLeftJoint.Get(), OnRest(legLeftTarget, Quat::Euler(90.0f, 5.0f, 0)), 15.0f, dt);
-		Ease(p.footLeftJoint.Get(), OnRest(footLeftTarget, Quat::Euler(-90.0f, 0, 0)), 8.0f, dt);
-		Ease(p.legRightJoint.Get(), OnRest(legRightTarget, Quat::Euler(90.0f, -5.0f, 0)), 15.0f, dt);
-		Ease(p.footRightJoint.Get(), OnRest(footRightTarget, Quat::Euler(-90.0f, 0, 0)), 8.0f, dt);
+		EasePose(p, cFallingTrunk, dt);
+		if (!controller.kicking)
+			for (const PartPose& joint : cFallingLegsOnRest)
+				Ease(p.Joint(joint.part), OnRest(RestTarget(joint.part), Quat::Euler(joint.degrees)), joint.rate, dt);
 	}
 }
 
@@ -471,16 +484,10 @@ void RK_Procedural::RestorePlayerPose()
 	}
 	if (!c.headTracking && !offBalance && !c.running)
 		Ease(p.headJoint.Get(), headTarget, rate, dt);
-	if (armsFree && !c.reachingLeft && !ShootingLeft(*dependencies))
-	{
-		Ease(p.armLeftJoint.Get(), armLeftTarget, rate, dt);
-		Ease(p.handLeftJoint.Get(), handLeftTarget, rate, dt);
-	}
-	if (armsFree && !c.reachingRight && !ShootingRight(*dependencies))
-	{
-		Ease(p.armRightJoint.Get(), armRightTarget, rate, dt);
-		Ease(p.handRightJoint.Get(), handRightTarget, rate, dt);
-	}
+	if (armsFree && !c.reachingLeft)
+		EaseArm(true, armLeftTarget, rate, handLeftTarget, rate);
+	if (armsFree && !c.reachingRight)
+		EaseArm(false, armRightTarget, rate, handRightTarget, rate);
 	if (legsFree)
 	{
 		// Legs straightened out of a crouch at the idle-limb rate throw the
@@ -491,6 +498,22 @@ void RK_Procedural::RestorePlayerPose()
 		Ease(p.legRightJoint.Get(), legRightTarget, legRate, dt);
 		Ease(p.footRightJoint.Get(), footRightTarget, legRate, dt);
 	}
+}
+
+void RK_Procedural::Register(eng::ComponentRegistry& registry)
+{
+	using P = RK_Procedural;
+	registry.Register<P>("RK_Procedural")
+	    .Field("dependencies", &P::dependencies)
+	    .Field("stepDuration", &P::stepDuration)
+	    .Field("stepHeight", &P::stepHeight)
+	    .Field("enableStepPrediction", &P::enableStepPrediction)
+	    .Field("offBalanceLeanDistance", &P::offBalanceLeanDistance)
+	    .Field("pushUpLeanDistance", &P::pushUpLeanDistance)
+	    .Field("centerMassPoint", &P::centerMassPoint)
+	    .Field("centerCheckPoint", &P::centerCheckPoint)
+	    .Field("restorePoseSpeed", &P::restorePoseSpeed)
+	    .Field("standUpSpeed", &P::standUpSpeed);
 }
 
 } // namespace Rukkus

@@ -11,6 +11,11 @@ namespace eng
 class SceneObject;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -24,13 +29,16 @@ class RK_Dependencies;
 class RK_Procedural : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 
-	/// Duration of one step in seconds, default 0.27; movement and the lean
-	/// reaction rewrite it at run time.
+	/// Duration of one step in seconds, default 0.27; the lean reaction
+	/// rewrites it at run time, through SetGait only.
 	float stepDuration = 0.27f;
 	/// Lift of one step in quaternion units (added to the x component of the
-	/// leg targets), default 0.18.
+	/// leg targets), default 0.18; rewritten through SetGait only.
 	float stepHeight = 0.18f;
 	/// stepDuration and stepHeight as found at the first frame.
 	float stepDurationRecord = 0.0f;
@@ -73,8 +81,13 @@ public:
 	eng::Quat targetRotationLeft;
 	eng::Quat targetRotationRight;
 
+	/// Sets the gait timing as multiples of the one found at the first frame
+	/// (1 and 1 is that gait): stepDuration and stepHeight have no other writer.
+	void SetGait(float durationScale, float heightScale);
+
 	/// The rest target of a body part.
 	eng::Quat& RestTarget(EBodyPart part);
+	eng::Quat RestTarget(EBodyPart part) const;
 
 	/// The legs step in this physics step.
 	bool IsWalking() const { return walk; }
@@ -107,6 +120,8 @@ private:
 	/// One leg of the gait: its step while stepping, its stance otherwise.
 	void StepLeg(bool right);
 	void ArmsForRun(bool left);
+	/// One arm and its hand eased toward their targets, unless that hand shoots.
+	void EaseArm(bool left, eng::Quat arm, float armRate, eng::Quat hand, float handRate);
 
 	float stepLeftTimer = 0.0f;
 	float stepRightTimer = 0.0f;

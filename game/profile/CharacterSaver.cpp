@@ -1,5 +1,6 @@
 #include "profile/CharacterSaver.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/PreferencesStore.h"
 
 namespace Rukkus
@@ -30,5 +31,20 @@ int CharacterSaver::GetSelectedColor() const { return Store().GetInt(CHOOSENCOLO
 void CharacterSaver::SetSelectedColor(int val) { Store().SetInt(CHOOSENCOLORKEY, val); }
 int CharacterSaver::GetSelectedHat() const { return Store().GetInt(CHOOSENHAT, 1); }
 void CharacterSaver::SetSelectedHat(int val) { Store().SetInt(CHOOSENHAT, val); }
+
+void CharacterSaver::Register(eng::ComponentRegistry& registry)
+{
+	using S = CharacterSaver;
+	registry.Register<S>("CharacterSaver")
+	    .Field("CHOOSENHAIRKEY", &S::CHOOSENHAIRKEY)
+	    .Field("CHOOSENFACIALHAIRKEY", &S::CHOOSENFACIALHAIRKEY)
+	    .Field("CHOOSENGLOVECOLORKEY", &S::CHOOSENGLOVECOLORKEY)
+	    .Field("CHOOSETOPCOLORKEY", &S::CHOOSETOPCOLORKEY)
+	    .Field("CHOOSENPANTCOLORKEY", &S::CHOOSENPANTCOLORKEY)
+	    .Field("CHOOSENTRUNKCOLORKEY", &S::CHOOSENTRUNKCOLORKEY)
+	    .Field("CHOOSENSHOECOLORKEY", &S::CHOOSENSHOECOLORKEY)
+	    .Field("CHOOSENCOLORKEY", &S::CHOOSENCOLORKEY)
+	    .Field("CHOOSENHAT", &S::CHOOSENHAT);
+}
 
 } // namespace Rukkus

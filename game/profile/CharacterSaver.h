@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -14,6 +19,9 @@ namespace Rukkus
 class CharacterSaver : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	std::string CHOOSENHAIRKEY = "CHOOSENHAIRKEY";
 	std::string CHOOSENFACIALHAIRKEY = "CHOOSENFACIALHAIRKEY";
 	std::string CHOOSENGLOVECOLORKEY = "CHOOSENGLOVECOLORKEY";

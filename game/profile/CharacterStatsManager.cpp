@@ -1,5 +1,6 @@
 #include "profile/CharacterStatsManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/PreferencesStore.h"
 
 namespace Rukkus
@@ -50,5 +51,10 @@ int CharacterStatsManager::GetOwnedMoney() const { return Store().GetInt(OWNEDMO
 void CharacterStatsManager::SetOwnedMoney(int val) { Store().SetInt(OWNEDMONEYKEY, val); }
 int CharacterStatsManager::GetItemUnlock(std::string_view key) const { return Store().GetInt(key, 0); }
 void CharacterStatsManager::SetItemUnlock(std::string_view key, int val) { Store().SetInt(key, val); }
+
+void CharacterStatsManager::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<CharacterStatsManager>("CharacterStatsManager");
+}
 
 } // namespace Rukkus

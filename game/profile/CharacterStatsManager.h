@@ -4,6 +4,11 @@
 
 #include <string_view>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -15,6 +20,9 @@ namespace Rukkus
 class CharacterStatsManager : public Singleton<CharacterStatsManager>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	static constexpr const char* PUNCHDAMAGEKEY = "PUNCHDAMAGEKEY";
 	static constexpr const char* KICKDAMAGEKEY = "KICKDAMAGEKEY";
 	static constexpr const char* PUNCHFORCEKEY = "PUNCHFORCEKEY";

@@ -1,5 +1,6 @@
 #include "profile/SettingValueManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/PreferencesStore.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
@@ -27,5 +28,10 @@ float SettingValueManager::GetCurrentMusicVolume() const { return Store().GetFlo
 void SettingValueManager::SetCurrentMusicVolume(float val) { Store().SetFloat(CURRENTVOLUMEMUSIC, val); }
 float SettingValueManager::GetCurrentSFXVolume() const { return Store().GetFloat(CURRENTVOLUMESFX, 1.0f); }
 void SettingValueManager::SetCurrentSFXVolume(float val) { Store().SetFloat(CURRENTVOLUMESFX, val); }
+
+void SettingValueManager::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<SettingValueManager>("SettingValueManager");
+}
 
 } // namespace Rukkus

@@ -2,6 +2,11 @@
 
 #include "core/Singleton.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -12,6 +17,9 @@ namespace Rukkus
 class SettingValueManager : public Singleton<SettingValueManager>
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	static constexpr const char* SELECTEDGRAPHICSKEY = "SELECTEDGRAPHICSKEY";
 	static constexpr const char* CURRENTVOLUMEMUSIC = "CURRENTVOLUMEMUSIC";
 	static constexpr const char* CURRENTVOLUMESFX = "CURRENTVOLUMESFX";

@@ -8,6 +8,7 @@
 #include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/RigidBody.h"
+#include "eng/Scene.h"
 #include "eng/SoundEmitter.h"
 
 namespace Rukkus
@@ -39,7 +40,7 @@ bool PressButton::IsPlayerHand(const eng::Collision& collision) const
 
 void PressButton::OnCollisionEnter(const eng::Collision& collision)
 {
-	const float now = eng::Engine::Current().GetTime().time;
+	const float now = GetScene().GetEngine().GetTime().time;
 	if (pressed || now - m_pressedAt < cRestSeconds || !IsPlayerHand(collision))
 		return;
 	const RK_Inputs* inputs = playerToPush->inputs.Get();

@@ -42,7 +42,7 @@ void RK_Collectible::OnUpdate()
 	if (distance < collectDistance && distance > cLeastFlight)
 	{
 		// Never past the point: a long frame lands on it instead of overshooting.
-		const float flight = std::min(distance, collectSpeed * eng::Engine::Current().GetTime().deltaTime);
+		const float flight = std::min(distance, collectSpeed * GetScene().GetEngine().GetTime().deltaTime);
 		self.SetPosition(self.GetPosition() + to * (flight / distance));
 	}
 	if (eng::Distance(player->GetPosition(), self.GetPosition()) < cCollectedWithin)

@@ -4,6 +4,7 @@
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/SceneManager.h"
@@ -50,7 +51,7 @@ void RK_DemoManager::OnLateUpdate()
 			ExitToMenu();
 		return;
 	}
-	eng::Engine& engine = eng::Engine::Current();
+	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Input& keys = engine.GetInput();
 	if (keys.GetKeyDown(eng::EKey::N) && canExitToMenu)
 	{
@@ -61,6 +62,16 @@ void RK_DemoManager::OnLateUpdate()
 		Restart();
 	if (keys.GetKeyDown(eng::EKey::Escape) && canExitToMenu)
 		ExitToMenu();
+}
+
+void RK_DemoManager::Register(eng::ComponentRegistry& registry)
+{
+	using D = RK_DemoManager;
+	registry.Register<D>("RK_DemoManager")
+	    .Field("dependencies", &D::dependencies)
+	    .Field("canChangeMoveMode", &D::canChangeMoveMode)
+	    .Field("canRestart", &D::canRestart)
+	    .Field("canExitToMenu", &D::canExitToMenu);
 }
 
 } // namespace Rukkus

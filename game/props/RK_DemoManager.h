@@ -3,6 +3,11 @@
 #include "eng/Component.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -14,6 +19,9 @@ class RK_Dependencies;
 class RK_DemoManager : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The player's fighter, whose input snapshot is read; none reads the keyboard.
 	eng::Ref<RK_Dependencies> dependencies;
 	bool canChangeMoveMode = true;

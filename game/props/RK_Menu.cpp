@@ -3,6 +3,7 @@
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
+#include "eng/Scene.h"
 #include "eng/SceneManager.h"
 #include "eng/SceneObject.h"
 #include "eng/SoundEmitter.h"
@@ -56,7 +57,7 @@ void RK_Menu::OnFixedUpdate()
 	if (eng::ConfigurableJoint* head = headJoint.Get())
 	{
 		const eng::Quat target = eng::Inverse(tracker->GetLocalRotation()) * headTrackInversedRot;
-		const float fraction = std::min(1.0f, cHeadFollowRate * eng::Engine::Current().GetTime().fixedDeltaTime);
+		const float fraction = std::min(1.0f, cHeadFollowRate * GetScene().GetEngine().GetTime().fixedDeltaTime);
 		head->targetRotation = eng::Slerp(head->targetRotation, target, fraction);
 	}
 }
@@ -75,7 +76,7 @@ void RK_Menu::LoadDemoGame(int buildIndex)
 		eng::SceneManager::Current().LoadScene(buildIndex);
 }
 
-void RK_Menu::ExitGame() { eng::Engine::Current().Quit(); }
+void RK_Menu::ExitGame() { GetScene().GetEngine().Quit(); }
 
 void RK_Menu::Register(eng::ComponentRegistry& registry)
 {

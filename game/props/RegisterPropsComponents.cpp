@@ -1,6 +1,5 @@
 #include "props/RegisterPropsComponents.h"
 
-#include "body/RK_Dependencies.h"
 #include "props/PressButton.h"
 #include "props/RK_Button_1.h"
 #include "props/RK_Button_2.h"
@@ -19,19 +18,12 @@
 #include "props/SparkProp.h"
 #include "props/Spinner.h"
 
-#include "eng/ComponentRegistry.h"
-
 namespace Rukkus
 {
 
 void RegisterPropsComponents(eng::ComponentRegistry& registry)
 {
-	using D = RK_DemoManager;
-	registry.Register<D>("RK_DemoManager")
-	    .Field("dependencies", &D::dependencies)
-	    .Field("canChangeMoveMode", &D::canChangeMoveMode)
-	    .Field("canRestart", &D::canRestart)
-	    .Field("canExitToMenu", &D::canExitToMenu);
+	RK_DemoManager::Register(registry);
 	// Bases first: the kinds inherit their fields.
 	PressButton::Register(registry);
 	RK_Button_1::Register(registry);

@@ -2,6 +2,7 @@
 
 #include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
+#include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void Shuttle::OnStart() { m_start = GetSceneObject().GetLocalPosition(); }
 
 void Shuttle::OnFixedUpdate()
 {
-	m_seconds += eng::Engine::Current().GetTime().fixedDeltaTime;
+	m_seconds += GetScene().GetEngine().GetTime().fixedDeltaTime;
 	GetSceneObject().SetLocalPosition(m_start + offset * Progress(m_seconds, travelSeconds, waitSeconds));
 }
 

@@ -2,6 +2,7 @@
 
 #include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
+#include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
 namespace Rukkus
@@ -11,7 +12,7 @@ void Spinner::OnFixedUpdate()
 {
 	if (axis.IsZero())
 		return;
-	const float degrees = degreesPerSecond * eng::Engine::Current().GetTime().fixedDeltaTime;
+	const float degrees = degreesPerSecond * GetScene().GetEngine().GetTime().fixedDeltaTime;
 	eng::SceneObject& self = GetSceneObject();
 	self.SetLocalRotation(self.GetLocalRotation() * eng::Quat::AngleAxis(degrees, axis.Normalized()));
 }

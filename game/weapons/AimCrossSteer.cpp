@@ -4,6 +4,7 @@
 #include "input/RK_Inputs.h"
 #include "weapons/RK_Weapons.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Screen.h"
 #include "eng/UiSystem.h"
 
@@ -27,6 +28,13 @@ void AimCrossSteer::OnUpdate()
 	const eng::Vec2 centre = eng::UiSystem::Locate(*cross, screen).Center();
 	const eng::Vec2 inside{std::clamp(centre.x, 0.0f, screen.x), std::clamp(centre.y, 0.0f, screen.y)};
 	cross->position = cross->position + (inside - centre) / scale;
+}
+
+void AimCrossSteer::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<AimCrossSteer>("AimCrossSteer")
+	    .Field("dependencies", &AimCrossSteer::dependencies)
+	    .Field("sensitivity", &AimCrossSteer::sensitivity);
 }
 
 } // namespace Rukkus

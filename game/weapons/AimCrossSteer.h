@@ -3,6 +3,11 @@
 #include "eng/Component.h"
 #include "eng/Object.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -16,6 +21,9 @@ class RK_Dependencies;
 class AimCrossSteer : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The fighter whose aim the cross shows.
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Screen pixels the cross moves per pixel of pointer motion, default 1.

@@ -2,6 +2,7 @@
 
 #include "effects/RK_Sound.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/Scene.h"
 
@@ -20,7 +21,7 @@ constexpr float cThrowImpulse = 5.0f;
 
 void RK_Shell::OnStart()
 {
-	eng::Random& random = eng::Engine::Current().GetRandom();
+	eng::Random& random = GetScene().GetEngine().GetRandom();
 	if (eng::RigidBody* body = shellPhysics.Get())
 	{
 		const float sideways = static_cast<float>(random.Range(-1, 0));
@@ -39,7 +40,7 @@ void RK_Shell::StartFade() { fading = true; }
 
 void RK_Shell::OnUpdate()
 {
-	const float dt = eng::Engine::Current().GetTime().deltaTime;
+	const float dt = GetScene().GetEngine().GetTime().deltaTime;
 	if (fading)
 	{
 		eng::SceneObject& object = GetSceneObject();
@@ -73,6 +74,17 @@ void RK_Shell::OnCollisionEnter(const eng::Collision& collision)
 	source->clip = RK_Sound::PickClip(shellSounds);
 	source->Play();
 	audioRest = true;
+}
+
+void RK_Shell::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<RK_Shell>("RK_Shell")
+	    .Field("shellDuration", &RK_Shell::shellDuration)
+	    .Field("fadeSpeed", &RK_Shell::fadeSpeed)
+	    .Field("shellPhysics", &RK_Shell::shellPhysics)
+	    .Field("shellAudioSource", &RK_Shell::shellAudioSource)
+	    .Field("shellSounds", &RK_Shell::shellSounds)
+	    .Field("clinkSpeed", &RK_Shell::clinkSpeed);
 }
 
 } // namespace Rukkus

@@ -9,6 +9,11 @@
 
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -18,6 +23,9 @@ namespace Rukkus
 class RK_Shell : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// Seconds at full size, default 3.
 	float shellDuration = 3.0f;
 	/// Shrink per second once fading, default 0.2 (5 s more from full size).

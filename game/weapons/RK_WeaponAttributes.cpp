@@ -7,6 +7,7 @@
 #include "damage/RK_ImpactDetect.h"
 #include "effects/RK_OutOfBounds.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/FixedJoint.h"
 #include "eng/Layers.h"
@@ -167,6 +168,46 @@ void RK_WeaponAttributes::OnLateUpdate()
 void RK_WeaponAttributes::SetLayer(int layer)
 {
 	ForTree(GetSceneObject(), [layer](eng::SceneObject& object) { object.layer = layer; });
+}
+
+void RK_WeaponAttributes::Register(eng::ComponentRegistry& registry)
+{
+	using A = RK_WeaponAttributes;
+	registry.Register<A>("RK_WeaponAttributes")
+	    .Field("isBlade", &A::isBlade)
+	    .Field("attackForce", &A::attackForce)
+	    .Field("attackPoint", &A::attackPoint)
+	    .Field("weaponPhysics", &A::weaponPhysics)
+	    .Field("impactRequiredDamage", &A::impactRequiredDamage)
+	    .Field("headHitDamage", &A::headHitDamage)
+	    .Field("bodyHitDamage", &A::bodyHitDamage)
+	    .Field("limbHitDamage", &A::limbHitDamage)
+	    .Field("attackSounds", &A::attackSounds)
+	    .Field("canPierce", &A::canPierce)
+	    .Field("pierceForceRequired", &A::pierceForceRequired)
+	    .Field("breakForceRequired", &A::breakForceRequired)
+	    .Field("piercePlayerParticle", &A::piercePlayerParticle)
+	    .Field("pierceObjectParticle", &A::pierceObjectParticle)
+	    .Field("isGun", &A::isGun)
+	    .Field("burst", &A::burst)
+	    .Field("fireRate", &A::fireRate)
+	    .Field("recoilForce", &A::recoilForce)
+	    .Field("hitForce", &A::hitForce)
+	    .Field("shell", &A::shell)
+	    .Field("shootPoint", &A::shootPoint)
+	    .Field("shellPoint", &A::shellPoint)
+	    .Field("headShotDamage", &A::headShotDamage)
+	    .Field("bodyShotDamage", &A::bodyShotDamage)
+	    .Field("limbShotDamage", &A::limbShotDamage)
+	    .Field("hitPlayerParticle", &A::hitPlayerParticle)
+	    .Field("hitObjectParticle", &A::hitObjectParticle)
+	    .Field("headShotParticle", &A::headShotParticle)
+	    .Field("weaponHandleColliders", &A::weaponHandleColliders)
+	    .Field("gunSounds", &A::gunSounds)
+	    .Field("bulletHitPlayerSound", &A::bulletHitPlayerSound)
+	    .Field("bulletHitObjectSound", &A::bulletHitObjectSound)
+	    .Field("weaponOnNonAtk", &A::weaponOnNonAtk)
+	    .Field("weaponContainer", &A::weaponContainer);
 }
 
 } // namespace Rukkus

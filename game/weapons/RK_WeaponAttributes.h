@@ -18,6 +18,11 @@ namespace eng
 class FixedJoint;
 }
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -33,6 +38,9 @@ class RK_Dependencies;
 class RK_WeaponAttributes : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	// --- Melee ------------------------------------------------------------------------
 	/// Contacts sever instead of taking health.
 	bool isBlade = false;

@@ -5,6 +5,8 @@
 #include "effects/RK_Sound.h"
 #include "weapons/RK_WeaponAttributes.h"
 
+#include "eng/ComponentRegistry.h"
+
 namespace Rukkus
 {
 
@@ -27,6 +29,12 @@ void RK_WeaponHolder::SetWeapon(const RK_WeaponAttributes& weapon, RK_Dependenci
 	attackPoint = weapon.attackPoint;
 	weaponPhysics = weapon.weaponPhysics;
 	dependencies = &fighter;
+}
+
+void RK_WeaponHolder::Register(eng::ComponentRegistry& registry)
+{
+	using H = RK_WeaponHolder;
+	registry.Register<H>("RK_WeaponHolder").Field("dependencies", &H::dependencies);
 }
 
 } // namespace Rukkus

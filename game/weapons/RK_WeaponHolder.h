@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -20,6 +25,9 @@ class RK_WeaponAttributes;
 class RK_WeaponHolder : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Strike strength; a right punch charges toward 100 times this. Default
 	/// 100, replaced by the controller's punchForce when the hand is created.

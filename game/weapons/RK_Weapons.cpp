@@ -14,6 +14,7 @@
 #include "weapons/RK_WeaponHolder.h"
 #include "weapons/RK_WeaponsHand.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
 #include "eng/FixedJoint.h"
 
@@ -121,7 +122,7 @@ size_t RK_Weapons::StartingIndex() const
 	const RK_Inputs* inputs = dependencies != nullptr ? dependencies->inputs.Get() : nullptr;
 	const int last = static_cast<int>(weaponsHolder.size()) - 1;
 	if (inputs != nullptr && inputs->simpleAI)
-		return static_cast<size_t>(eng::Engine::Current().GetRandom().Range(0, last));
+		return static_cast<size_t>(GetScene().GetEngine().GetRandom().Range(0, last));
 	const CharacterStatsManager* profile = CharacterStatsManager::GetInstance();
 	const int chosen = profile != nullptr ? profile->GetChoosenWeapon() : 0;
 	// A damaged or hand-edited profile may name a weapon the set does not have.
@@ -301,7 +302,7 @@ void RK_Weapons::StartAttach(const Hand& hand, RK_WeaponAttributes& weapon)
 eng::Sequence RK_Weapons::AttachSequence(const Hand& hand, eng::Ref<RK_WeaponAttributes> weapon)
 {
 	// One frame, so that a pierce joint released by the pickup has broken.
-	co_await eng::Wait(eng::Engine::Current().GetTime().smoothDeltaTime);
+	co_await eng::Wait(GetScene().GetEngine().GetTime().smoothDeltaTime);
 	this->*hand.attaching = false;
 	RK_WeaponHolder* holder = (this->*hand.holder).Get();
 	eng::RigidBody* palm = holder != nullptr ? holder->GetComponent<eng::RigidBody>() : nullptr;
@@ -416,6 +417,30 @@ void RK_Weapons::PlaySound(bool equip) const
 	const eng::Vec3 at = player != nullptr && player->rootPhysics != nullptr ? player->rootPhysics->GetPosition()
 	                                                                         : GetSceneObject().GetPosition();
 	sound->PlayAt(equip ? sound->equipSound : sound->dropSound, at);
+}
+
+void RK_Weapons::Register(eng::ComponentRegistry& registry)
+{
+	using W = RK_Weapons;
+	registry.Register<W>("RK_Weapons")
+	    .Field("dependencies", &W::dependencies)
+	    .Field("equipRange", &W::equipRange)
+	    .Field("equipLeft", &W::equipLeft)
+	    .Field("equipRight", &W::equipRight)
+	    .Field("weapons", &W::weapons)
+	    .Field("weaponsHolder", &W::weaponsHolder)
+	    .Field("enableWeaponHeadTrack", &W::enableWeaponHeadTrack)
+	    .Field("muzzleFlash", &W::muzzleFlash)
+	    .Field("aimLeftTracker", &W::aimLeftTracker)
+	    .Field("aimRightTracker", &W::aimRightTracker)
+	    .Field("trackerPointLeft", &W::trackerPointLeft)
+	    .Field("trackerPointRight", &W::trackerPointRight)
+	    .Field("crossHair", &W::crossHair)
+	    .Field("playerLayer", &W::playerLayer)
+	    .Field("weaponContainer", &W::weaponContainer)
+	    .Field("shellContainer", &W::shellContainer)
+	    .Field("particleContainer", &W::particleContainer)
+	    .Field("indicator", &W::indicator);
 }
 
 } // namespace Rukkus

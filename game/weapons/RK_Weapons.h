@@ -13,6 +13,11 @@
 #include <optional>
 #include <vector>
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -30,6 +35,9 @@ class RK_WeaponHolder;
 class RK_Weapons : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	eng::Ref<RK_Dependencies> dependencies;
 	/// Farthest a weapon may lie from the hips to be picked up or marked, in
 	/// metres; default 3.

@@ -7,27 +7,21 @@
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_Weapons.h"
 
-#include <functional>
-
 namespace Rukkus
 {
 
 namespace
 {
 
-void Health(std::ostream& out, const RK_Dependencies& fighter)
-{
-	out << (fighter.health != nullptr ? fighter.health->playerHealth : 0.0f);
-}
-
-void Held(std::ostream& out, const RK_Dependencies& fighter, bool left)
+/// The name of the weapon in that hand; empty for a bare hand.
+std::string Held(const RK_Dependencies& fighter, bool left)
 {
 	const RK_Weapons* weapons = fighter.weapons.Get();
-	if (const RK_WeaponAttributes* weapon = weapons != nullptr ? weapons->HeldWeapon(left) : nullptr)
-		out << weapon->GetSceneObject().name;
+	const RK_WeaponAttributes* weapon = weapons != nullptr ? weapons->HeldWeapon(left) : nullptr;
+	return weapon != nullptr ? weapon->GetSceneObject().name : std::string();
 }
 
-void SeveredParts(std::ostream& out, const RK_Dependencies& fighter)
+int SeveredParts(const RK_Dependencies& fighter)
 {
 	int count = 0;
 	const RK_Dismemberment* dismember = fighter.dismember.Get();
@@ -35,43 +29,21 @@ void SeveredParts(std::ostream& out, const RK_Dependencies& fighter)
 		for (size_t part = 0; part < cBodyPartCount; ++part)
 			if (const eng::RigidBody* body = player->Physics(static_cast<EBodyPart>(part)))
 				count += dismember->IsSevered(body->GetSceneObject()) ? 1 : 0;
-	out << count;
-}
-
-struct Column
-{
-	const char* name;
-	std::function<void(std::ostream&, const RK_Dependencies&)> write;
-};
-
-const std::vector<Column>& Columns()
-{
-	static const std::vector<Column> columns{
-	    {"health", Health},
-	    {"weapon_left", [](std::ostream& out, const RK_Dependencies& fighter) { Held(out, fighter, true); }},
-	    {"weapon_right", [](std::ostream& out, const RK_Dependencies& fighter) { Held(out, fighter, false); }},
-	    {"severed_parts", SeveredParts},
-	};
-	return columns;
+	return count;
 }
 
 } // namespace
 
-std::string WeaponTraceHeader()
+const TraceTable<RK_Dependencies>& WeaponTraceColumns()
 {
-	std::string header;
-	for (const Column& column : Columns())
-		header += std::string(",") + column.name;
-	return header;
-}
-
-void WriteWeaponColumns(std::ostream& out, const RK_Dependencies& fighter)
-{
-	for (const Column& column : Columns())
-	{
-		out << ',';
-		column.write(out, fighter);
-	}
+	using F = const RK_Dependencies&;
+	static const TraceTable<RK_Dependencies> table{
+	    {"health", [](F f) { return f.health != nullptr ? f.health->playerHealth : 0.0f; }},
+	    {"weapon_left", [](F f) { return Held(f, true); }},
+	    {"weapon_right", [](F f) { return Held(f, false); }},
+	    {"severed_parts", SeveredParts},
+	};
+	return table;
 }
 
 } // namespace Rukkus

@@ -1,5 +1,7 @@
 #include "weapons/Weapon_Indicator.h"
 
+#include "eng/ComponentRegistry.h"
+
 namespace Rukkus
 {
 
@@ -11,6 +13,11 @@ void Weapon_Indicator::OnUpdate()
 	const eng::Vec3 toCamera = camera->GetPosition() - GetSceneObject().GetPosition();
 	if (!toCamera.IsZero())
 		GetSceneObject().SetRotation(eng::Quat::LookRotation(toCamera));
+}
+
+void Weapon_Indicator::Register(eng::ComponentRegistry& registry)
+{
+	registry.Register<Weapon_Indicator>("Weapon_Indicator").Field("cameraToFace", &Weapon_Indicator::cameraToFace);
 }
 
 } // namespace Rukkus

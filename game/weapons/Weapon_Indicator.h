@@ -4,6 +4,11 @@
 #include "eng/Object.h"
 #include "eng/SceneObject.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -12,6 +17,9 @@ namespace Rukkus
 class Weapon_Indicator : public eng::Component
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene data may set.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The camera the marker faces.
 	eng::Ref<eng::SceneObject> cameraToFace;
 

@@ -265,8 +265,7 @@ TEST_P(RK_StateDeath, StaysLimpAndShowsTheScreenOnlyForThePlayer)
 	state.KnockedOut();
 	fighter.world.Steps(1);
 	ASSERT_FALSE(state.knockedOutStars == nullptr);
-	state.isAlive = false;
-	state.RagdollMode();
+	state.Die();
 	fighter.world.Steps(1);
 	EXPECT_TRUE(state.knockedOutStars == nullptr);
 	EXPECT_EQ(screen.IsActiveSelf(), isPlayer);

@@ -104,7 +104,7 @@ TEST(RK_Camera, StopsWhenTheFighterIsDead)
 {
 	CameraRig rig({0.0f, 3.0f, -10.0f});
 	rig.engine.Step(1);
-	rig.state.isAlive = false;
+	rig.state.Die();
 	const Vec3 before = rig.CameraPosition();
 	rig.followPoint.SetPosition({10.0f, 0.0f, 10.0f});
 	rig.engine.Simulate(1.0f);

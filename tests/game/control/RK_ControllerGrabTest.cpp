@@ -374,13 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](RK_Dependencies& g) { g.inputs->mouseLeft_input = g.inputs->mouseRight_input = false; },
                             true, true, true},
                       LetGo{"KnockedOut", [](RK_Dependencies& g) { g.state->KnockedOut(); }, true, true, true},
-                      LetGo{"Dead",
-                            [](RK_Dependencies& g)
-                            {
-	                            g.state->isAlive = false;
-	                            g.state->RagdollMode();
-                            },
-                            true, true, true},
+                      LetGo{"Dead", [](RK_Dependencies& g) { g.state->Die(); }, true, true, true},
                       // The drop of the left hand clears the mark that the right hand's hold
                       // of the same fighter still lifts.
                       LetGo{"WeaponInTheLeftHand", [](RK_Dependencies& g) { g.weapons->weaponAssignedLeft = true; },

@@ -96,11 +96,10 @@ TEST(RK_ImpactDetect, ContactThresholds)
 		SCOPED_TRACE(c.name);
 		TwoFighters scene;
 		RK_State& state = *scene.Hub().state;
-		if (c.before != EBefore::Standing)
-		{
-			state.isAlive = c.before != EBefore::Dead;
+		if (c.before == EBefore::Dead)
+			state.Die();
+		else if (c.before != EBefore::Standing)
 			state.RagdollMode();
-		}
 		eng::SceneObject& part = scene.PartOf(scene.Hub(), c.part);
 		eng::SceneObject& other = c.from == EFrom::Ground ? *scene.world.GetScene().FindByPath("Ground")
 		                          : c.from == EFrom::Itself

@@ -145,7 +145,7 @@ TEST(RK_OutOfBounds, ADeadEnemyIsSwitchedOffAndADeadPlayerIsLeftFalling)
 	{
 		SCOPED_TRACE(isPlayer ? "player" : "enemy");
 		Ledge ledge(isPlayer);
-		ledge.Faller().state->isAlive = false;
+		ledge.Faller().state->Die();
 		ledge.world.Steps(3 * cStepsPerSecond);
 		const eng::SceneObject& top = ledge.Faller().GetSceneObject();
 		EXPECT_EQ(top.IsActiveSelf(), isPlayer);

@@ -65,13 +65,7 @@ public:
 	}
 	eng::Vec3 EnemyHips() { return Enemy().player->rootPhysics->GetPosition(); }
 	/// Sets the movement mode, as if the AI had chosen it.
-	void Mode(bool forward, bool backward, bool strafeRight)
-	{
-		AI().doMoveFoward = forward;
-		AI().doMoveBackward = backward;
-		AI().doStrafeRight = strafeRight;
-		AI().doStrafeLeft = false;
-	}
+	void Mode(RK_Inputs::EMove mode) { AI().SetMove(mode); }
 
 	gametest::FighterWorld world;
 };
@@ -99,13 +93,14 @@ TEST(OpponentAI, WithinReachItAttacksHoldsAndCoolsDown)
 	while (ai.actionPerform && cooling < 2 * cStepsPerSecond)
 		duel.world.Steps(1), ++cooling;
 	EXPECT_NEAR(static_cast<float>(cooling) / cStepsPerSecond, hold, 0.05f) << "the cooldown lasts as long";
-	EXPECT_NE(ai.doMoveFoward, ai.doMoveBackward) << "then it approaches or retreats";
+	EXPECT_TRUE(ai.GetMove() == RK_Inputs::EMove::Forward || ai.GetMove() == RK_Inputs::EMove::Backward)
+	    << "then it approaches or retreats";
 }
 
 TEST(OpponentAI, ItApproachesToWithinReachOnItsOwnLegs)
 {
 	Duel duel(4.5f);
-	duel.Mode(true, false, false);
+	duel.Mode(RK_Inputs::EMove::Forward);
 	bool walkedIn = false;
 	for (int step = 0; step < 3 * cStepsPerSecond && !walkedIn; ++step)
 	{
@@ -127,7 +122,7 @@ TEST(OpponentAI, AnApproachHeadsStraightForTheTarget)
 	{
 		SCOPED_TRACE(yaw);
 		Duel duel(4.0f, "", true, yaw);
-		duel.Mode(true, false, false);
+		duel.Mode(RK_Inputs::EMove::Forward);
 		duel.world.Steps(1);
 		const eng::Vec3 hips = duel.EnemyHips();
 		const eng::Vec3 target = duel.Player().health->targetPos->GetPosition();
@@ -146,10 +141,10 @@ TEST(OpponentAI, AnApproachHeadsStraightForTheTarget)
 TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproached)
 {
 	Duel duel(6.0f);
-	duel.Mode(true, false, false);
+	duel.Mode(RK_Inputs::EMove::Forward);
 	const eng::Vec3 start = duel.EnemyHips();
 	duel.world.Steps(cStepsPerSecond);
-	EXPECT_FALSE(duel.AI().doMoveFoward);
+	EXPECT_NE(duel.AI().GetMove(), RK_Inputs::EMove::Forward);
 	EXPECT_TRUE(duel.Enemy().controller->moveDir.IsZero());
 	EXPECT_LT(eng::Distance(duel.EnemyHips(), start), 0.1f);
 }
@@ -159,7 +154,7 @@ TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproached)
 TEST(OpponentAI, AStrafeRunsSidewaysForThreeSecondsThenWaits)
 {
 	Duel duel(4.0f);
-	duel.Mode(false, false, true);
+	duel.Mode(RK_Inputs::EMove::StrafeRight);
 	const eng::Vec3 start = duel.EnemyHips();
 	const eng::Vec3 right = duel.Enemy().player->rootPhysics->GetSceneObject().Right();
 	duel.world.Steps(1);
@@ -187,17 +182,17 @@ TEST(OpponentAI, AStrafeRunsSidewaysForThreeSecondsThenWaits)
 TEST(OpponentAI, ARetreatBacksAwayToItsRetreatRange)
 {
 	Duel duel(4.0f);
-	duel.Mode(false, true, false);
+	duel.Mode(RK_Inputs::EMove::Backward);
 	int steps = 0;
-	while (duel.AI().doMoveBackward && steps < 5 * cStepsPerSecond)
+	while (duel.AI().GetMove() == RK_Inputs::EMove::Backward && steps < 5 * cStepsPerSecond)
 	{
 		duel.world.Steps(1), ++steps;
-		if (duel.AI().doMoveBackward)
+		if (duel.AI().GetMove() == RK_Inputs::EMove::Backward)
 		{
 			EXPECT_EQ(duel.AI().key_Inputs, (eng::Vec2{0.0f, -1.0f}));
 		}
 	}
-	EXPECT_FALSE(duel.AI().doMoveBackward);
+	EXPECT_NE(duel.AI().GetMove(), RK_Inputs::EMove::Backward);
 	EXPECT_GE(duel.Distance(), duel.AI().retreatRange);
 	EXPECT_TRUE(duel.Enemy().state->balanced);
 }
@@ -205,9 +200,9 @@ TEST(OpponentAI, ARetreatBacksAwayToItsRetreatRange)
 TEST(OpponentAI, ADeadTargetIsLeftAlone)
 {
 	Duel duel(4.5f);
-	duel.Mode(true, false, false);
+	duel.Mode(RK_Inputs::EMove::Forward);
 	duel.world.Steps(5);
-	duel.Player().state->isAlive = false;
+	duel.Player().state->Die();
 	duel.world.Steps(2);
 	EXPECT_TRUE(duel.Enemy().controller->moveDir.IsZero());
 	EXPECT_EQ(duel.AI().key_Inputs.y, 0.0f);

@@ -1,0 +1,20 @@
+#include "core/Singleton.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace Rukkus
+{
+
+std::string ClassNameWithoutNamespace(const std::type_info& type)
+{
+	int status = 0;
+	std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+	                                                      &std::free);
+	std::string name = status == 0 && demangled ? demangled.get() : type.name();
+	const size_t colon = name.rfind("::");
+	return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+} // namespace Rukkus
