@@ -2,7 +2,7 @@
 // pad plugged into SDL drives the fighter, and the UI is laid out again
 // whenever the window changes size or goes fullscreen.
 
-#include "GameRun.h"
+#include "SplitRun.h"
 
 #include "support/CsvTable.h"
 #include "support/TempPath.h"
@@ -29,7 +29,7 @@ const char* const cWindow = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_
 TEST(DesktopWindow, AVirtualPadDrivesTheFighter)
 {
 	const std::string trace = support::TempPath("window_pad.csv");
-	const gametest::GameRun run =
+	const gametest::SplitRun run =
 	    RunGame("--scene Sandbox --seconds 2.5 --size 480x270 --virtual-pad --trace " + trace + " --input " +
 	                gametest::WriteTempFile("window_pad.txt", "0.3 pad LeftY 1\n0.8 pad LeftY 0\n"
 	                                                          "0.8 pad RightTrigger 1\n1.6 pad RightTrigger 0\n"
@@ -68,7 +68,7 @@ Layout RunWithConsent(const std::string& script, const std::string& prefs, bool 
 	const std::string shot = support::TempPath("layout.png");
 	const std::string dump = support::TempPath("layout.json");
 	std::remove(shot.c_str());
-	const gametest::GameRun run =
+	const gametest::SplitRun run =
 	    RunGame("--scene Sandbox --seconds 0.7 --size 640x360 --show-ad consent --prefs " + prefs +
 	                (screenshot ? " --screenshot " + shot : std::string()) + " --ui-dump " + dump + " --input " +
 	                gametest::WriteTempFile("layout.txt", script),

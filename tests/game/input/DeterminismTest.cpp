@@ -4,7 +4,7 @@
 // A change meant to alter play changes the hash too: put the new one below
 // and say in the commit what the game does differently.
 
-#include "GameRun.h"
+#include "SplitRun.h"
 
 #include "support/TempPath.h"
 
@@ -66,9 +66,9 @@ TEST(Determinism, AScriptedSandboxFightEndsInTheSameWorld)
 {
 	const std::string script = gametest::WriteTempFile("determinism.txt", cFightScript);
 	const std::string recording = support::TempPath("determinism.rec");
-	const gametest::GameRun run = gametest::RunGame("--headless --scene Sandbox --seconds 20 --frame-dt 0.02 --seed 7 "
-	                                                "--input " +
-	                                                script + " --record " + recording);
+	const gametest::SplitRun run = gametest::RunGame("--headless --scene Sandbox --seconds 20 --frame-dt 0.02 --seed 7 "
+	                                                 "--input " +
+	                                                 script + " --record " + recording);
 	ASSERT_EQ(run.exitCode, 0) << run.err;
 	EXPECT_EQ(FinalHash(recording), "517d628f82a0799f") << gametest::ReadWholeFile(recording);
 }

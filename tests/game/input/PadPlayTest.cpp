@@ -1,7 +1,7 @@
 // The player's fighter driven by pad lines through the game's own run, and
 // the controls it plays with when its bindings file is spoiled.
 
-#include "GameRun.h"
+#include "SplitRun.h"
 
 #include "support/CsvTable.h"
 #include "support/TempPath.h"
@@ -21,7 +21,7 @@ using gametest::RunGame;
 support::CsvTable PlaySandbox(const std::string& script, const std::string& extra = "")
 {
 	const std::string trace = support::TempPath("pad.csv");
-	const gametest::GameRun run =
+	const gametest::SplitRun run =
 	    RunGame("--headless --scene Sandbox --seconds 3.5 --input " + gametest::WriteTempFile("pad.txt", script) +
 	            " --trace " + trace + " " + extra);
 	EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -98,7 +98,7 @@ TEST(PadPlay, ASpoiledBindingsFileIsRefusedWithOneLineAndTheDefaultsPlay)
 		gametest::WriteTempFile("data/input/Bindings.json", text);
 
 		const std::string trace = support::TempPath("spoiled.csv");
-		const gametest::GameRun run =
+		const gametest::SplitRun run =
 		    RunGame("--headless --scene Sandbox --seconds 1.5 --data " + data.string() + " --trace " + trace +
 		            " --input " + gametest::WriteTempFile("walk.txt", "0.3 down W\n1.2 up W\n"));
 		EXPECT_EQ(run.exitCode, 0);

@@ -1,7 +1,7 @@
 // A run of the game recorded and played back: the fighters take the same
 // path step for step, and the replay says the world came out as recorded.
 
-#include "GameRun.h"
+#include "SplitRun.h"
 
 #include "support/TempPath.h"
 
@@ -42,7 +42,7 @@ TEST(RecordReplay, AHeadlessRunWithPadAndKeysReplaysStepForStep)
 	const std::string recording = support::TempPath("mixed.rec");
 	const std::string original = support::TempPath("original.csv");
 	const std::string replayed = support::TempPath("replayed.csv");
-	const gametest::GameRun recorded =
+	const gametest::SplitRun recorded =
 	    RunGame("--headless --scene Sandbox --seconds 3.5 --seed 11 --input " +
 	            gametest::WriteTempFile("mixed.txt", cMixedScript) + " --record " + recording + " --trace " + original);
 	ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
@@ -50,7 +50,7 @@ TEST(RecordReplay, AHeadlessRunWithPadAndKeysReplaysStepForStep)
 	EXPECT_NE(text.find("0.300000 pad LeftY 1\n"), std::string::npos) << text;
 	EXPECT_NE(text.find("1.100000 down E\n"), std::string::npos) << text;
 
-	const gametest::GameRun replay = RunGame("--headless --replay " + recording + " --trace " + replayed);
+	const gametest::SplitRun replay = RunGame("--headless --replay " + recording + " --trace " + replayed);
 	ASSERT_EQ(replay.exitCode, 0) << replay.err;
 	EXPECT_EQ(replay.out, "replay: the world came out as recorded at 4 of 4 checks\n");
 	const std::string steps = Trace(original);
@@ -63,7 +63,7 @@ TEST(RecordReplay, AHeadlessRunWithPadAndKeysReplaysStepForStep)
 TEST(RecordReplay, AWindowedRunReplaysHeadless)
 {
 	const std::string recording = support::TempPath("window.rec");
-	const gametest::GameRun recorded =
+	const gametest::SplitRun recorded =
 	    RunGame("--scene Sandbox --seconds 2 --size 480x270 --input " +
 	                gametest::WriteTempFile("window.txt", cMixedScript) + " --record " + recording,
 	            "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0");
@@ -71,7 +71,7 @@ TEST(RecordReplay, AWindowedRunReplaysHeadless)
 	const std::string text = gametest::ReadWholeFile(recording);
 	EXPECT_NE(text.find(" frame "), std::string::npos) << "frame lines";
 
-	const gametest::GameRun replay = RunGame("--headless --replay " + recording);
+	const gametest::SplitRun replay = RunGame("--headless --replay " + recording);
 	ASSERT_EQ(replay.exitCode, 0) << replay.err;
 	EXPECT_EQ(replay.out.rfind("replay: the world came out as recorded at ", 0), 0u) << replay.out;
 	EXPECT_EQ(replay.out.find(" at 0 of"), std::string::npos) << replay.out;

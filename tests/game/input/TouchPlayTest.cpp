@@ -2,7 +2,7 @@
 // layout, laid out for the window's size, steer the player's fighter in the
 // Sandbox through the same calls a touch screen's events take.
 
-#include "GameRun.h"
+#include "SplitRun.h"
 
 #include "support/CsvTable.h"
 #include "support/TempPath.h"
@@ -37,7 +37,7 @@ std::map<std::string, Control> TouchLayout(const std::string& args, const std::s
 {
 	const std::string dump = support::TempPath("touch-layout.json");
 	std::remove(dump.c_str());
-	const gametest::GameRun run =
+	const gametest::SplitRun run =
 	    RunGame("--headless --touch --seconds 0.1 --no-ads --size " + size + " --ui-dump " + dump + " " + args);
 	EXPECT_EQ(run.exitCode, 0) << run.err;
 	std::map<std::string, Control> layout;
@@ -104,7 +104,7 @@ support::CsvTable PlaySandbox(const std::string& lines, double seconds, const st
 {
 	const std::string script = InTimeOrder(lines);
 	const std::string trace = support::TempPath("touch-play.csv");
-	const gametest::GameRun run =
+	const gametest::SplitRun run =
 	    RunGame("--headless --scene Sandbox --frame-dt 0.02 --seconds " + std::to_string(seconds) + " " + extra +
 	            " --trace " + trace + " --input " + gametest::WriteTempFile("touch-play.txt", script));
 	EXPECT_EQ(run.exitCode, 0) << run.err;

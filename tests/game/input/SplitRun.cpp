@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "SplitRun.h"
 
 #include "support/TempPath.h"
 
@@ -10,7 +10,7 @@
 namespace gametest
 {
 
-GameRun RunGame(const std::string& args, const std::string& environment)
+SplitRun RunGame(const std::string& args, const std::string& environment)
 {
 	static int runs = 0;
 	const std::string stem = support::TempPath("run" + std::to_string(++runs));
@@ -19,7 +19,7 @@ GameRun RunGame(const std::string& args, const std::string& environment)
 	const std::string command =
 	    environment + " " + RK_GAME_BINARY + " " + args + prefs + " >" + stem + ".out 2>" + stem + ".err";
 	const int status = std::system(command.c_str());
-	GameRun run;
+	SplitRun run;
 	run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	run.out = ReadWholeFile(stem + ".out");
 	run.err = ReadWholeFile(stem + ".err");

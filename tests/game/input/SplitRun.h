@@ -7,8 +7,10 @@
 namespace gametest
 {
 
-/// What a run of the game binary printed, and how it ended.
-struct GameRun
+/// What a run of the game binary printed, its standard output and error read
+/// apart, and how it ended. (The suites outside this folder read both streams
+/// as one, through GameRun.)
+struct SplitRun
 {
 	int exitCode = -1;
 	std::string out;
@@ -17,7 +19,7 @@ struct GameRun
 
 /// Runs the game with these arguments (and these environment settings before
 /// it), with preferences in a file of this test's own unless args name one.
-GameRun RunGame(const std::string& args, const std::string& environment = "");
+SplitRun RunGame(const std::string& args, const std::string& environment = "");
 
 /// Writes text to a file of this test's own and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& text);
