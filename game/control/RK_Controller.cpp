@@ -70,8 +70,7 @@ eng::Vec3 Clipped(eng::Vec3 v, float limit)
 void RK_Controller::OnStart()
 {
 	RecordRootFrame();
-	if (enemyManager == nullptr)
-		enemyManager = EnemyManager::GetInstance();
+	EnemyManager::NamedOrShared(enemyManager);
 	if (HuntsThePlayer())
 		TrackThePlayer();
 	randomizeAtk = GetScene().GetEngine().GetRandom().Range(0, 2);

@@ -31,12 +31,7 @@ void GameManager::OnCreate()
 		label->text = "Level " + std::to_string(level);
 }
 
-CharacterStatsManager& GameManager::Profile()
-{
-	if (characterStatsManager == nullptr)
-		characterStatsManager = CharacterStatsManager::GetInstance();
-	return *characterStatsManager;
-}
+CharacterStatsManager& GameManager::Profile() { return *CharacterStatsManager::NamedOrShared(characterStatsManager); }
 
 void GameManager::AddScore(int32_t val)
 {
