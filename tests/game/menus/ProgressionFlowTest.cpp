@@ -42,6 +42,13 @@ protected:
 		EXPECT_EQ(run.exitCode, 0) << run.output;
 		return gametest::ReadUiDump(dump);
 	}
+	/// The clicks that open a page of the main menu (its button at 0.5 s)
+	/// and then one of that page's (at 0.7 s), each found on show first.
+	std::string OpenFromMain(const std::string& mainButton, const std::string& pageButton)
+	{
+		const std::string script = Shown(Menu(0.5, ""), mainButton).Click(0.5);
+		return script + Shown(Menu(0.7, script), pageButton).Click(0.7);
+	}
 	/// The element, which must be on show and take clicks.
 	static DumpedElement Shown(const UiDump& ui, const std::string& path)
 	{
@@ -62,8 +69,7 @@ protected:
 
 TEST_F(ProgressionFlow, ALockedWeaponBoughtAndChosenInTheShopIsInHandInTheNextMatch)
 {
-	std::string script = Shown(Menu(0.5, ""), "Menu/Main/Shop").Click(0.5);
-	script += Shown(Menu(0.7, script), "Menu/Shop/Weapons").Click(0.7);
+	std::string script = OpenFromMain("Menu/Main/Shop", "Menu/Shop/Weapons");
 	const UiDump armoury = Menu(1.0, script);
 	EXPECT_EQ(Text(armoury, "Menu/Armoury/Gold"), "3000");
 	EXPECT_EQ(Text(armoury, "Menu/Armoury/Weapons/Club/Name"), "CLUB");
@@ -107,8 +113,7 @@ TEST_F(ProgressionFlow, ALockedWeaponBoughtAndChosenInTheShopIsInHandInTheNextMa
 
 TEST_F(ProgressionFlow, TheHeadArmourSteppedToItsSecondPieceIsWornInTheMatch)
 {
-	std::string script = Shown(Menu(0.5, ""), "Menu/Main/Customise").Click(0.5);
-	script += Shown(Menu(0.7, script), "Menu/Customise/Head").Click(0.7);
+	std::string script = OpenFromMain("Menu/Main/Customise", "Menu/Customise/Head");
 	const UiDump armour = Menu(1.0, script);
 	EXPECT_EQ(Text(armour, "Menu/Armour/Slot"), "HEAD");
 	EXPECT_EQ(Text(armour, "Menu/Armour/Choice"), "NONE");
