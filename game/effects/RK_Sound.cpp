@@ -48,6 +48,12 @@ eng::AudioClipRef RK_Sound::PickClip(const std::vector<eng::AudioClipRef>& clips
 	return clips[static_cast<size_t>(eng::Engine::Current().GetRandom().Range(0, last))];
 }
 
+void RK_Sound::PlayOneOf(eng::SoundEmitter* emitter, const std::vector<eng::AudioClipRef>& clips)
+{
+	if (emitter != nullptr && !clips.empty())
+		emitter->PlayOneShot(PickClip(clips));
+}
+
 void RK_Sound::Register(eng::ComponentRegistry& registry)
 {
 	using S = RK_Sound;

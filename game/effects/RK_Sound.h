@@ -11,6 +11,7 @@
 namespace eng
 {
 class ComponentRegistry;
+class SoundEmitter;
 } // namespace eng
 
 namespace Rukkus
@@ -57,6 +58,9 @@ public:
 
 	/// One clip of a list drawn uniformly at random; none for an empty list.
 	static eng::AudioClipRef PickClip(const std::vector<eng::AudioClipRef>& clips);
+	/// One clip of the list, drawn as PickClip does, played as a one-shot on
+	/// the emitter; nothing (and no draw) without an emitter or a clip.
+	static void PlayOneOf(eng::SoundEmitter* emitter, const std::vector<eng::AudioClipRef>& clips);
 };
 
 } // namespace Rukkus

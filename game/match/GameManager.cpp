@@ -112,11 +112,7 @@ void GameManager::MainMenuScene()
 		loader->LoadSceneMatchToMainMenu(false);
 }
 
-void GameManager::PlaySfx()
-{
-	if (audioSources != nullptr && !clips.empty())
-		audioSources->PlayOneShot(RK_Sound::PickClip(clips));
-}
+void GameManager::PlaySfx() { RK_Sound::PlayOneOf(audioSources.Get(), clips); }
 
 void GameManager::Register(eng::ComponentRegistry& registry)
 {

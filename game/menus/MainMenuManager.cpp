@@ -220,11 +220,7 @@ void MainMenuManager::SetInitSetting()
 		slider->SetValue(effects);
 }
 
-void MainMenuManager::PlaySFXMenu()
-{
-	if (audioSource != nullptr && !audioClip.empty())
-		audioSource->PlayOneShot(RK_Sound::PickClip(audioClip));
-}
+void MainMenuManager::PlaySFXMenu() { RK_Sound::PlayOneOf(audioSource.Get(), audioClip); }
 
 void MainMenuManager::Register(eng::ComponentRegistry& registry)
 {
