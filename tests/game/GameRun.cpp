@@ -2,6 +2,8 @@
 
 #include "support/TempPath.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,17 @@ UiDump ReadUiDump(const std::string& path)
 	UiDump dump;
 	dump.json = nlohmann::json::parse(file, nullptr, false);
 	return dump;
+}
+
+UiDump RunDumpingUi(const std::string& arguments, const std::string& dump, const std::string& script,
+                    const std::string& scriptName)
+{
+	std::string command = arguments + " --ui-dump " + dump;
+	if (!script.empty())
+		command += " --input " + WriteScript(scriptName, script);
+	const GameRun run = RunGame(command);
+	EXPECT_EQ(run.exitCode, 0) << run.output;
+	return ReadUiDump(dump);
 }
 
 } // namespace gametest

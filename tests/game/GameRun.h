@@ -50,4 +50,10 @@ struct UiDump
 
 UiDump ReadUiDump(const std::string& path);
 
+/// A run of the game with these arguments that dumps its UI to dump at the
+/// end and, when script is not empty, replays it (written to the temporary
+/// file scriptName); the run must exit 0. The dump as read back.
+UiDump RunDumpingUi(const std::string& arguments, const std::string& dump, const std::string& script = "",
+                    const std::string& scriptName = "script.txt");
+
 } // namespace gametest

@@ -26,13 +26,8 @@ protected:
 	/// dumped at the end.
 	UiDump Run(double seconds, const std::string& script = "")
 	{
-		std::string arguments =
-		    "--headless --seconds " + std::to_string(seconds) + " --prefs " + prefs + " --ui-dump " + dump;
-		if (!script.empty())
-			arguments += " --input " + gametest::WriteScript("flow-script.txt", script);
-		const gametest::GameRun run = gametest::RunGame(arguments);
-		EXPECT_EQ(run.exitCode, 0) << run.output;
-		return gametest::ReadUiDump(dump);
+		return gametest::RunDumpingUi("--headless --seconds " + std::to_string(seconds) + " --prefs " + prefs, dump,
+		                              script, "flow-script.txt");
 	}
 	static DumpedElement Element(const UiDump& ui, const std::string& path)
 	{

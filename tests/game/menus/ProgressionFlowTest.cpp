@@ -34,13 +34,9 @@ protected:
 	UiDump Menu(double seconds, const std::string& script)
 	{
 		std::remove(prefs.c_str());
-		std::string arguments = "--headless --no-ads --scene \"2. MainMenu\" --seconds " + std::to_string(seconds) +
-		                        " --prefs " + prefs + " --ui-dump " + dump;
-		if (!script.empty())
-			arguments += " --input " + gametest::WriteScript("progression-script.txt", script);
-		const gametest::GameRun run = gametest::RunGame(arguments);
-		EXPECT_EQ(run.exitCode, 0) << run.output;
-		return gametest::ReadUiDump(dump);
+		return gametest::RunDumpingUi("--headless --no-ads --scene \"2. MainMenu\" --seconds " +
+		                                  std::to_string(seconds) + " --prefs " + prefs,
+		                              dump, script, "progression-script.txt");
 	}
 	/// The clicks that open a page of the main menu (its button at 0.5 s)
 	/// and then one of that page's (at 0.7 s), each found on show first.
