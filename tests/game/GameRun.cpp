@@ -71,6 +71,12 @@ std::optional<DumpedElement> UiDump::Find(const std::string& path) const
 	return std::nullopt;
 }
 
+bool UiDump::TakesClicks(const std::string& path) const
+{
+	const std::optional<DumpedElement> element = Find(path);
+	return element && element->json.value("visible", false) && element->json.value("interactable", false);
+}
+
 UiDump ReadUiDump(const std::string& path)
 {
 	std::ifstream file(path);

@@ -46,6 +46,8 @@ struct UiDump
 	std::string Scene() const { return json.value("scene", ""); }
 	/// The element at that object path, if the dump has it.
 	std::optional<DumpedElement> Find(const std::string& path) const;
+	/// Whether the element at that path is there, on show and takes clicks.
+	bool TakesClicks(const std::string& path) const;
 };
 
 UiDump ReadUiDump(const std::string& path);

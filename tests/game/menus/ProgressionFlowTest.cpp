@@ -48,10 +48,8 @@ protected:
 	/// The element, which must be on show and take clicks.
 	static DumpedElement Shown(const UiDump& ui, const std::string& path)
 	{
-		const auto element = ui.Find(path);
-		EXPECT_TRUE(element && element->json.value("visible", false) && element->json.value("interactable", false))
-		    << path;
-		return element.value_or(DumpedElement{nlohmann::json{{"rect", {0, 0, 0, 0}}}});
+		EXPECT_TRUE(ui.TakesClicks(path)) << path;
+		return ui.Find(path).value_or(DumpedElement{nlohmann::json{{"rect", {0, 0, 0, 0}}}});
 	}
 	static std::string Text(const UiDump& ui, const std::string& path)
 	{
