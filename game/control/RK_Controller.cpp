@@ -22,6 +22,7 @@
 #include "eng/SceneObject.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Rukkus
 {
@@ -69,8 +70,7 @@ eng::Vec3 Clipped(eng::Vec3 v, float limit)
 void RK_Controller::OnStart()
 {
 	RecordRootFrame();
-	if (enemyManager == nullptr)
-		enemyManager = EnemyManager::GetInstance();
+	EnemyManager::NamedOrShared(enemyManager);
 	if (HuntsThePlayer())
 		TrackThePlayer();
 	randomizeAtk = GetScene().GetEngine().GetRandom().Range(0, 2);
@@ -82,6 +82,16 @@ bool RK_Controller::IsWired() const
 	const RK_Dependencies* hub = dependencies.Get();
 	return hub != nullptr && hub->inputs != nullptr && hub->state != nullptr && hub->player != nullptr &&
 	       hub->procedural != nullptr && hub->player->rootPhysics != nullptr && hub->player->rootJoint != nullptr;
+}
+
+std::function<bool()> RK_Controller::GroundedOnce() const
+{
+	return [this, probe = std::optional<bool>()]() mutable
+	{
+		if (!probe)
+			probe = dependencies->state->Grounded();
+		return *probe;
+	};
 }
 
 void RK_Controller::OnUpdate()

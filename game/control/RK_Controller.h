@@ -193,6 +193,9 @@ private:
 	void ReachArm(bool held, bool& reachingArm, eng::Quat& armTarget, eng::Quat start, eng::Quat turn, EBodyPart arm,
 	              EBodyPart hand);
 	void Punch();
+	/// The fighter's ground check for the limbs of one step: the probe is a
+	/// sweep, so it is made once, and only when a limb first asks.
+	std::function<bool()> GroundedOnce() const;
 	void Kick();
 	/// One leg's kick for this step: wind-up and charge while held, the throw
 	/// on release. `grounded` probes the ground the first time it is asked.

@@ -26,7 +26,6 @@
 #include "eng/SceneObject.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Rukkus
 {
@@ -213,14 +212,7 @@ void RK_Controller::Kick()
 {
 	if (!enableKick)
 		return;
-	// The ground probe is a sweep: made once, and only when a stage needs it.
-	std::optional<bool> groundedProbe;
-	const std::function<bool()> grounded = [&]
-	{
-		if (!groundedProbe)
-			groundedProbe = dependencies->state->Grounded();
-		return *groundedProbe;
-	};
+	const std::function<bool()> grounded = GroundedOnce();
 	KickWith(true, grounded);
 	KickWith(false, grounded);
 }

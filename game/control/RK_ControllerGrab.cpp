@@ -20,7 +20,6 @@
 #include "eng/SceneObject.h"
 
 #include <functional>
-#include <optional>
 
 namespace Rukkus
 {
@@ -50,14 +49,7 @@ void RK_Controller::Grab()
 {
 	if (!enableGrab)
 		return;
-	// The ground probe is a sweep: made once, and only when a hand may hold.
-	std::optional<bool> groundedProbe;
-	const std::function<bool()> grounded = [&]
-	{
-		if (!groundedProbe)
-			groundedProbe = dependencies->state->Grounded();
-		return *groundedProbe;
-	};
+	const std::function<bool()> grounded = GroundedOnce();
 	GrabWith(true, grounded);
 	GrabWith(false, grounded);
 

@@ -41,6 +41,16 @@ public:
 		return instance.Get();
 	}
 
+	/// The instance scene data named in `named`, else the shared one, which
+	/// `named` then keeps: how a component reaches a singleton it may be
+	/// wired to. None only when there is neither.
+	static T* NamedOrShared(eng::Ref<T>& named)
+	{
+		if (named == nullptr)
+			named = GetInstance();
+		return named.Get();
+	}
+
 	/// Destroys the current instance component (its object stays).
 	static void RemoveInstance()
 	{

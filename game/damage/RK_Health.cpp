@@ -14,8 +14,7 @@ namespace Rukkus
 
 void RK_Health::OnStart()
 {
-	if (enemyManager == nullptr)
-		enemyManager = EnemyManager::GetInstance();
+	EnemyManager::NamedOrShared(enemyManager);
 	if (isEnemy && enemyManager != nullptr && targetPos != nullptr)
 		enemyManager->RegisterEnemy(*targetPos);
 	if (eng::HealthBar* bar = healtBar.Get())

@@ -17,17 +17,19 @@ void RK_Sound::OnStart()
 		audioContainer = CointainerManager::GetInstance()->audioContainer;
 }
 
-void RK_Sound::PlayAudio()
+void RK_Sound::PlayAudio() { PlayCopy(GetScene(), soundSource, soundToPlay, soundPoint, audioContainer.Get()); }
+
+void RK_Sound::PlayCopy(eng::Scene& scene, const eng::TemplateRef& soundSource, const eng::AudioClipRef& clip,
+                        eng::Vec3 at, eng::SceneObject* parent)
 {
 	if (!soundSource)
 		return;
-	eng::SceneObject& copy =
-	    GetScene().Instantiate(*soundSource, soundPoint, eng::Quat::Identity(), audioContainer.Get());
+	eng::SceneObject& copy = scene.Instantiate(*soundSource, at, eng::Quat::Identity(), parent);
 	eng::SoundEmitter* emitter = copy.GetComponentInChildren<eng::SoundEmitter>();
 	if (emitter == nullptr)
 		return;
-	emitter->clip = soundToPlay;
-	if (soundToPlay != nullptr)
+	emitter->clip = clip;
+	if (clip != nullptr)
 		emitter->Play();
 }
 
@@ -46,6 +48,12 @@ eng::AudioClipRef RK_Sound::PickClip(const std::vector<eng::AudioClipRef>& clips
 		return nullptr;
 	const int last = static_cast<int>(clips.size()) - 1;
 	return clips[static_cast<size_t>(eng::Engine::Current().GetRandom().Range(0, last))];
+}
+
+void RK_Sound::PlayOneOf(eng::SoundEmitter* emitter, const std::vector<eng::AudioClipRef>& clips)
+{
+	if (emitter != nullptr && !clips.empty())
+		emitter->PlayOneShot(PickClip(clips));
 }
 
 void RK_Sound::Register(eng::ComponentRegistry& registry)

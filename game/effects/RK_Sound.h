@@ -11,6 +11,9 @@
 namespace eng
 {
 class ComponentRegistry;
+class Scene;
+class SceneObject;
+class SoundEmitter;
 } // namespace eng
 
 namespace Rukkus
@@ -55,8 +58,17 @@ public:
 	/// an emitter template, else set the clip and the point and play.
 	void PlayAt(const eng::AudioClipRef& clip, eng::Vec3 point);
 
+	/// A copy of a sound-emitter template at a point, under parent, playing
+	/// clip once (the template's cleaner removes it when the clip ends);
+	/// nothing without a template, and silent without a clip.
+	static void PlayCopy(eng::Scene& scene, const eng::TemplateRef& soundSource, const eng::AudioClipRef& clip,
+	                     eng::Vec3 at, eng::SceneObject* parent);
+
 	/// One clip of a list drawn uniformly at random; none for an empty list.
 	static eng::AudioClipRef PickClip(const std::vector<eng::AudioClipRef>& clips);
+	/// One clip of the list, drawn as PickClip does, played as a one-shot on
+	/// the emitter; nothing (and no draw) without an emitter or a clip.
+	static void PlayOneOf(eng::SoundEmitter* emitter, const std::vector<eng::AudioClipRef>& clips);
 };
 
 } // namespace Rukkus

@@ -31,12 +31,7 @@ void GameManager::OnCreate()
 		label->text = "Level " + std::to_string(level);
 }
 
-CharacterStatsManager& GameManager::Profile()
-{
-	if (characterStatsManager == nullptr)
-		characterStatsManager = CharacterStatsManager::GetInstance();
-	return *characterStatsManager;
-}
+CharacterStatsManager& GameManager::Profile() { return *CharacterStatsManager::NamedOrShared(characterStatsManager); }
 
 void GameManager::AddScore(int32_t val)
 {
@@ -117,11 +112,7 @@ void GameManager::MainMenuScene()
 		loader->LoadSceneMatchToMainMenu(false);
 }
 
-void GameManager::PlaySfx()
-{
-	if (audioSources != nullptr && !clips.empty())
-		audioSources->PlayOneShot(RK_Sound::PickClip(clips));
-}
+void GameManager::PlaySfx() { RK_Sound::PlayOneOf(audioSources.Get(), clips); }
 
 void GameManager::Register(eng::ComponentRegistry& registry)
 {

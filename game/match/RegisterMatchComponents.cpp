@@ -1,5 +1,6 @@
 #include "match/RegisterMatchComponents.h"
 
+#include "core/UiActionTable.h"
 #include "match/EnemyManager.h"
 #include "match/EnemyRandomizer.h"
 #include "match/EnemyShieldRandomizer.h"
@@ -28,20 +29,13 @@ void RegisterMatchComponents(eng::ComponentRegistry& registry)
 	EnemyShieldRandomizer::Register(registry);
 
 	// What the buttons of the match screens may be bound to.
-	eng::UiActions::Register<G>("GameManager.OpenPause",
-	                            [](G& match, const eng::UiValue& value) { match.OpenPause(value.boolValue); });
-	eng::UiActions::Register<G>("GameManager.OpenWin",
-	                            [](G& match, const eng::UiValue& value) { match.OpenWin(value.boolValue); });
-	eng::UiActions::Register<G>("GameManager.ShowFailed",
-	                            [](G& match, const eng::UiValue& value) { match.ShowFailed(value.boolValue); });
-	eng::UiActions::Register<G>("GameManager.CheckRewarded",
-	                            [](G& match, const eng::UiValue&) { match.CheckRewarded(); });
-	eng::UiActions::Register<G>("GameManager.RestartScene",
-	                            [](G& match, const eng::UiValue&) { match.RestartScene(); });
-	eng::UiActions::Register<G>("GameManager.MainMenuScene",
-	                            [](G& match, const eng::UiValue&) { match.MainMenuScene(); });
+	RegisterUiActions<G, bool>(
+	    "GameManager", {{"OpenPause", &G::OpenPause}, {"OpenWin", &G::OpenWin}, {"ShowFailed", &G::ShowFailed}});
+	RegisterUiActions<G>("GameManager", {{"CheckRewarded", &G::CheckRewarded},
+	                                     {"RestartScene", &G::RestartScene},
+	                                     {"MainMenuScene", &G::MainMenuScene}});
 	// Another wave, whenever a control of the scene asks for one.
-	eng::UiActions::Register<S>("RK_EnemySpawner.Spawn", [](S& spawner, const eng::UiValue&) { spawner.Spawn(); });
+	RegisterUiActions<S>("RK_EnemySpawner", {{"Spawn", &S::Spawn}});
 }
 
 } // namespace Rukkus

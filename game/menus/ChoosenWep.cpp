@@ -12,8 +12,7 @@ namespace Rukkus
 
 void ChoosenWep::OnCreate()
 {
-	if (chapterStats == nullptr)
-		chapterStats = CharacterStatsManager::GetInstance();
+	CharacterStatsManager::NamedOrShared(chapterStats);
 	if (eng::Button* button = GetComponent<eng::Button>())
 		button->onClick.push_back([this] { ChangeWeapon(); });
 	ShowMark();
@@ -21,9 +20,7 @@ void ChoosenWep::OnCreate()
 
 void ChoosenWep::ChangeWeapon()
 {
-	if (gameManager == nullptr)
-		gameManager = ShopManager::GetInstance();
-	if (ShopManager* shop = gameManager.Get())
+	if (ShopManager* shop = ShopManager::NamedOrShared(gameManager))
 		shop->ChooseGlove(pos);
 	ShowMark();
 }

@@ -14,12 +14,7 @@
 namespace Rukkus
 {
 
-CharacterStatsManager& ItemLock::Profile()
-{
-	if (chapterStats == nullptr)
-		chapterStats = CharacterStatsManager::GetInstance();
-	return *chapterStats;
-}
+CharacterStatsManager& ItemLock::Profile() { return *CharacterStatsManager::NamedOrShared(chapterStats); }
 
 void ItemLock::OnStart()
 {
@@ -37,9 +32,7 @@ void ItemLock::OnStart()
 
 void ItemLock::UnlockWeapon()
 {
-	if (shopManager == nullptr)
-		shopManager = ShopManager::GetInstance();
-	ShopManager* shop = shopManager.Get();
+	ShopManager* shop = ShopManager::NamedOrShared(shopManager);
 	SetIsUnlocked(shop != nullptr && shop->BuySomething(cost) ? 1 : 0);
 	CheckLock();
 }

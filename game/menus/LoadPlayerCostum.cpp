@@ -9,9 +9,7 @@ void LoadPlayerCostum::OnStart() { SetCurrentCharacter(); }
 
 void LoadPlayerCostum::SetCurrentCharacter()
 {
-	if (characterStatsManager == nullptr)
-		characterStatsManager = CharacterStatsManager::GetInstance();
-	const CharacterStatsManager* profile = characterStatsManager.Get();
+	const CharacterStatsManager* profile = CharacterStatsManager::NamedOrShared(characterStatsManager);
 	if (profile == nullptr)
 		return;
 	Dress(*profile);

@@ -28,14 +28,10 @@ constexpr const char* cMusicTag = "Music";
 
 void MainMenuManager::OnStart()
 {
-	if (uiMode == nullptr)
-		uiMode = UIUpgradeManager::GetInstance();
-	if (characterStatsManager == nullptr)
-		characterStatsManager = CharacterStatsManager::GetInstance();
-	if (shopManager == nullptr)
-		shopManager = ShopManager::GetInstance();
-	if (managerMM == nullptr)
-		managerMM = CameraManagerMM::GetInstance();
+	UIUpgradeManager::NamedOrShared(uiMode);
+	CharacterStatsManager::NamedOrShared(characterStatsManager);
+	ShopManager::NamedOrShared(shopManager);
+	CameraManagerMM::NamedOrShared(managerMM);
 	if (loadScene == nullptr)
 		loadScene = GetComponent<LoadScene>();
 	if (audioSource == nullptr)
@@ -50,12 +46,7 @@ void MainMenuManager::OnStart()
 	SetInitSetting();
 }
 
-SettingValueManager& MainMenuManager::Settings()
-{
-	if (settingValueManager == nullptr)
-		settingValueManager = SettingValueManager::GetInstance();
-	return *settingValueManager;
-}
+SettingValueManager& MainMenuManager::Settings() { return *SettingValueManager::NamedOrShared(settingValueManager); }
 
 void MainMenuManager::OpenMainMenuCanvas(bool show)
 {
@@ -229,11 +220,7 @@ void MainMenuManager::SetInitSetting()
 		slider->SetValue(effects);
 }
 
-void MainMenuManager::PlaySFXMenu()
-{
-	if (audioSource != nullptr && !audioClip.empty())
-		audioSource->PlayOneShot(RK_Sound::PickClip(audioClip));
-}
+void MainMenuManager::PlaySFXMenu() { RK_Sound::PlayOneOf(audioSource.Get(), audioClip); }
 
 void MainMenuManager::Register(eng::ComponentRegistry& registry)
 {

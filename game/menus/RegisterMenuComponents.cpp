@@ -1,5 +1,6 @@
 #include "menus/RegisterMenuComponents.h"
 
+#include "core/UiActionTable.h"
 #include "menus/AdsShowManager.h"
 #include "menus/CameraManagerMM.h"
 #include "menus/CaptureMe.h"
@@ -28,12 +29,10 @@ void RegisterSceneChanges(eng::ComponentRegistry& registry)
 	MusicManager::Register(registry);
 
 	using A = AdsShowManager;
-	eng::UiActions::Register<A>("AdsShowManager.ShowRewarded", [](A& ads, const eng::UiValue&) { ads.ShowRewarded(); });
-	eng::UiActions::Register<A>("AdsShowManager.ShowInterstitial",
-	                            [](A& ads, const eng::UiValue&) { ads.ShowInterstitial(); });
-	eng::UiActions::Register<A>("AdsShowManager.ShowBanner", [](A& ads, const eng::UiValue&) { ads.ShowBanner(); });
-	eng::UiActions::Register<A>("AdsShowManager.OpenConsentWindow",
-	                            [](A& ads, const eng::UiValue&) { ads.OpenConsentWindow(); });
+	RegisterUiActions<A>("AdsShowManager", {{"ShowRewarded", &A::ShowRewarded},
+	                                        {"ShowInterstitial", &A::ShowInterstitial},
+	                                        {"ShowBanner", &A::ShowBanner},
+	                                        {"OpenConsentWindow", &A::OpenConsentWindow}});
 }
 
 void RegisterMenuScreens(eng::ComponentRegistry& registry)
@@ -44,60 +43,34 @@ void RegisterMenuScreens(eng::ComponentRegistry& registry)
 	PointerGaze::Register(registry);
 
 	// What the menu's buttons, toggles and sliders may be bound to: a toggle
-	// passes its new state, a slider its value, a binding its own argument.
-	const auto show = [](void (M::*operation)(bool))
-	{
-		return std::function<void(M&, const eng::UiValue&)>([operation](M& m, const eng::UiValue& v)
-		                                                    { (m.*operation)(v.boolValue); });
-	};
-	const auto level = [](void (M::*operation)(float))
-	{
-		return std::function<void(M&, const eng::UiValue&)>([operation](M& m, const eng::UiValue& v)
-		                                                    { (m.*operation)(v.number); });
-	};
-	const auto action = [](void (M::*operation)()) {
-		return std::function<void(M&, const eng::UiValue&)>([operation](M& m, const eng::UiValue&)
-		                                                    { (m.*operation)(); });
-	};
-	const std::pair<const char*, void (M::*)(bool)> shows[] = {
-	    {"OpenMainMenuCanvas", &M::OpenMainMenuCanvas},
-	    {"OpenCostumize", &M::OpenCostumize},
-	    {"OpenCostumizedShoulder", &M::OpenCostumizedShoulder},
-	    {"OpenCostumizedKnee", &M::OpenCostumizedKnee},
-	    {"OpenShopCanvas", &M::OpenShopCanvas},
-	    {"OpenSetting", &M::OpenSetting},
-	    {"ShowUpgradeCanvas", &M::ShowUpgradeCanvas},
-	    {"ShowArmoryBuy", &M::ShowArmoryBuy},
-	    {"SetGraphicsValueLow", &M::SetGraphicsValueLow},
-	    {"SetGraphicsValueMed", &M::SetGraphicsValueMed},
-	    {"SetGraphicsValueHigh", &M::SetGraphicsValueHigh},
-	};
-	for (const auto& [name, operation] : shows)
-		eng::UiActions::Register<M>(std::string("MainMenuManager.") + name, show(operation));
-	const std::pair<const char*, void (M::*)(float)> levels[] = {
-	    {"SetMusicVol", &M::SetMusicVol},
-	    {"SetSfxVol", &M::SetSfxVol},
-	    {"ApplySettingMusic", &M::ApplySettingMusic},
-	    {"ApplySettingSFX", &M::ApplySettingSFX},
-	};
-	for (const auto& [name, operation] : levels)
-		eng::UiActions::Register<M>(std::string("MainMenuManager.") + name, level(operation));
-	const std::pair<const char*, void (M::*)()> actions[] = {
-	    {"SendAsSkin", &M::SendAsSkin},
-	    {"SendAsLeftShoulder", &M::SendAsLeftShoulder},
-	    {"SendAsRightShoulder", &M::SendAsRightShoulder},
-	    {"SendAsLeftKnee", &M::SendAsLeftKnee},
-	    {"SendAsRightKnee", &M::SendAsRightKnee},
-	    {"SendAsHeadArmor", &M::SendAsHeadArmor},
-	    {"SendAsWeapon", &M::SendAsWeapon},
-	    {"SendAsShield", &M::SendAsShield},
-	    {"BackFromUpgrade", &M::BackFromUpgrade},
-	    {"GotoPlayScene", &M::GotoPlayScene},
-	    {"SetInitSetting", &M::SetInitSetting},
-	    {"PlaySFXMenu", &M::PlaySFXMenu},
-	};
-	for (const auto& [name, operation] : actions)
-		eng::UiActions::Register<M>(std::string("MainMenuManager.") + name, action(operation));
+	// passes its new state, a slider its value.
+	RegisterUiActions<M, bool>("MainMenuManager", {{"OpenMainMenuCanvas", &M::OpenMainMenuCanvas},
+	                                               {"OpenCostumize", &M::OpenCostumize},
+	                                               {"OpenCostumizedShoulder", &M::OpenCostumizedShoulder},
+	                                               {"OpenCostumizedKnee", &M::OpenCostumizedKnee},
+	                                               {"OpenShopCanvas", &M::OpenShopCanvas},
+	                                               {"OpenSetting", &M::OpenSetting},
+	                                               {"ShowUpgradeCanvas", &M::ShowUpgradeCanvas},
+	                                               {"ShowArmoryBuy", &M::ShowArmoryBuy},
+	                                               {"SetGraphicsValueLow", &M::SetGraphicsValueLow},
+	                                               {"SetGraphicsValueMed", &M::SetGraphicsValueMed},
+	                                               {"SetGraphicsValueHigh", &M::SetGraphicsValueHigh}});
+	RegisterUiActions<M, float>("MainMenuManager", {{"SetMusicVol", &M::SetMusicVol},
+	                                                {"SetSfxVol", &M::SetSfxVol},
+	                                                {"ApplySettingMusic", &M::ApplySettingMusic},
+	                                                {"ApplySettingSFX", &M::ApplySettingSFX}});
+	RegisterUiActions<M>("MainMenuManager", {{"SendAsSkin", &M::SendAsSkin},
+	                                         {"SendAsLeftShoulder", &M::SendAsLeftShoulder},
+	                                         {"SendAsRightShoulder", &M::SendAsRightShoulder},
+	                                         {"SendAsLeftKnee", &M::SendAsLeftKnee},
+	                                         {"SendAsRightKnee", &M::SendAsRightKnee},
+	                                         {"SendAsHeadArmor", &M::SendAsHeadArmor},
+	                                         {"SendAsWeapon", &M::SendAsWeapon},
+	                                         {"SendAsShield", &M::SendAsShield},
+	                                         {"BackFromUpgrade", &M::BackFromUpgrade},
+	                                         {"GotoPlayScene", &M::GotoPlayScene},
+	                                         {"SetInitSetting", &M::SetInitSetting},
+	                                         {"PlaySFXMenu", &M::PlaySFXMenu}});
 	eng::UiActions::Register<M>("MainMenuManager.OpenPP", [](M& m, const eng::UiValue& v) { m.OpenPP(v.text); });
 }
 

@@ -1,5 +1,6 @@
 #include "menus/RegisterProgressionComponents.h"
 
+#include "core/UiActionTable.h"
 #include "menus/CharacterAppearance.h"
 #include "menus/ChoosenWep.h"
 #include "menus/ItemLock.h"
@@ -22,28 +23,6 @@ namespace Rukkus
 namespace
 {
 
-/// Binds "Type.Operation" for operations without an argument.
-template <class T>
-void RegisterActions(const std::string& type, std::initializer_list<std::pair<const char*, void (T::*)()>> operations)
-{
-	for (const auto& [name, operation] : operations)
-		eng::UiActions::Register<T>(
-		    type + "." + name,
-		    std::function<void(T&, const eng::UiValue&)>([operation](T& t, const eng::UiValue&) { (t.*operation)(); }));
-}
-
-/// Binds "Type.Operation" for operations that take a whole number: the
-/// binding's argument.
-template <class T>
-void RegisterNumberActions(const std::string& type,
-                           std::initializer_list<std::pair<const char*, void (T::*)(int)>> operations)
-{
-	for (const auto& [name, operation] : operations)
-		eng::UiActions::Register<T>(type + "." + name, std::function<void(T&, const eng::UiValue&)>(
-		                                                   [operation](T& t, const eng::UiValue& v)
-		                                                   { (t.*operation)(static_cast<int>(v.number)); }));
-}
-
 template <class T> void CostumeFields(eng::ComponentTypeBuilder<T>& builder)
 {
 	builder.Field("skinMesh", &T::skinMesh)
@@ -59,20 +38,20 @@ void RegisterShop(eng::ComponentRegistry& registry)
 {
 	using S = ShopManager;
 	ShopManager::Register(registry);
-	RegisterActions<S>("ShopManager", {{"CheckForMode", &S::CheckForMode},
-	                                   {"OnNextButton", &S::OnNextButton},
-	                                   {"OnPrevButton", &S::OnPrevButton},
-	                                   {"UpdareGold", &S::UpdareGold},
-	                                   {"RemoveAllCheckmark", &S::RemoveAllCheckmark}});
-	RegisterNumberActions<S>("ShopManager", {{"ChooseGlove", &S::ChooseGlove}});
+	RegisterUiActions<S>("ShopManager", {{"CheckForMode", &S::CheckForMode},
+	                                     {"OnNextButton", &S::OnNextButton},
+	                                     {"OnPrevButton", &S::OnPrevButton},
+	                                     {"UpdareGold", &S::UpdareGold},
+	                                     {"RemoveAllCheckmark", &S::RemoveAllCheckmark}});
+	RegisterUiActions<S, int>("ShopManager", {{"ChooseGlove", &S::ChooseGlove}});
 
 	using C = ChoosenWep;
 	ChoosenWep::Register(registry);
-	RegisterActions<C>("ChoosenWep", {{"ChangeWeapon", &C::ChangeWeapon}});
+	RegisterUiActions<C>("ChoosenWep", {{"ChangeWeapon", &C::ChangeWeapon}});
 
 	using L = ItemLock;
 	ItemLock::Register(registry);
-	RegisterActions<L>("ItemLock", {{"UnlockWeapon", &L::UnlockWeapon}});
+	RegisterUiActions<L>("ItemLock", {{"UnlockWeapon", &L::UnlockWeapon}});
 
 	ShowcaseSway::Register(registry);
 }
@@ -89,38 +68,38 @@ void RegisterDressing(eng::ComponentRegistry& registry)
 	    .Field("txtChoice", &U::txtChoice)
 	    .Field("mode", &U::mode);
 	CostumeFields(upgrades);
-	RegisterActions<U>("UIUpgradeManager", {{"SetCurrentCharacter", &U::SetCurrentCharacter},
-	                                        {"UpdateCharacterLook", &U::UpdateCharacterLook},
-	                                        {"NextButton", &U::NextButton},
-	                                        {"PrevButton", &U::PrevButton}});
+	RegisterUiActions<U>("UIUpgradeManager", {{"SetCurrentCharacter", &U::SetCurrentCharacter},
+	                                          {"UpdateCharacterLook", &U::UpdateCharacterLook},
+	                                          {"NextButton", &U::NextButton},
+	                                          {"PrevButton", &U::PrevButton}});
 
 	using P = LoadPlayerCostum;
 	auto costume = registry.Register<P>("LoadPlayerCostum");
 	costume.Field("shields", &P::shields).Field("characterStatsManager", &P::characterStatsManager);
 	CostumeFields(costume);
-	RegisterActions<P>("LoadPlayerCostum", {{"SetCurrentCharacter", &P::SetCurrentCharacter}});
+	RegisterUiActions<P>("LoadPlayerCostum", {{"SetCurrentCharacter", &P::SetCurrentCharacter}});
 
 	using A = CharacterAppearance;
 	CharacterAppearance::Register(registry);
-	RegisterActions<A>("CharacterAppearance", {{"UpdateSkinColor", &A::UpdateSkinColor},
-	                                           {"UpdateGlove", &A::UpdateGlove},
-	                                           {"UpdateTop", &A::UpdateTop},
-	                                           {"UpdatePant", &A::UpdatePant},
-	                                           {"UpdateLower", &A::UpdateLower},
-	                                           {"UpdateShoe", &A::UpdateShoe},
-	                                           {"UdpateHairAndFacial", &A::UdpateHairAndFacial}});
+	RegisterUiActions<A>("CharacterAppearance", {{"UpdateSkinColor", &A::UpdateSkinColor},
+	                                             {"UpdateGlove", &A::UpdateGlove},
+	                                             {"UpdateTop", &A::UpdateTop},
+	                                             {"UpdatePant", &A::UpdatePant},
+	                                             {"UpdateLower", &A::UpdateLower},
+	                                             {"UpdateShoe", &A::UpdateShoe},
+	                                             {"UdpateHairAndFacial", &A::UdpateHairAndFacial}});
 
 	// The appearance choices are offered to the controls of the scene data.
 	using V = CharacterSaver;
-	RegisterNumberActions<V>("CharacterSaver", {{"SetSelectedHair", &V::SetSelectedHair},
-	                                            {"SetSelectedFacialHair", &V::SetSelectedFacialHair},
-	                                            {"SetSelectedGloveColor", &V::SetSelectedGloveColor},
-	                                            {"SetSelectedTopColor", &V::SetSelectedTopColor},
-	                                            {"SetSelectedPantColor", &V::SetSelectedPantColor},
-	                                            {"SetSelectedTrunkpColor", &V::SetSelectedTrunkpColor},
-	                                            {"SetSelectedShoeColor", &V::SetSelectedShoeColor},
-	                                            {"SetSelectedColor", &V::SetSelectedColor},
-	                                            {"SetSelectedHat", &V::SetSelectedHat}});
+	RegisterUiActions<V, int>("CharacterSaver", {{"SetSelectedHair", &V::SetSelectedHair},
+	                                             {"SetSelectedFacialHair", &V::SetSelectedFacialHair},
+	                                             {"SetSelectedGloveColor", &V::SetSelectedGloveColor},
+	                                             {"SetSelectedTopColor", &V::SetSelectedTopColor},
+	                                             {"SetSelectedPantColor", &V::SetSelectedPantColor},
+	                                             {"SetSelectedTrunkpColor", &V::SetSelectedTrunkpColor},
+	                                             {"SetSelectedShoeColor", &V::SetSelectedShoeColor},
+	                                             {"SetSelectedColor", &V::SetSelectedColor},
+	                                             {"SetSelectedHat", &V::SetSelectedHat}});
 }
 
 } // namespace

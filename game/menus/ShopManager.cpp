@@ -25,18 +25,11 @@ void ShowItem(const Pieces& display, const Pieces& buttons, int index)
 
 } // namespace
 
-CharacterStatsManager& ShopManager::Profile()
-{
-	if (chapterStats == nullptr)
-		chapterStats = CharacterStatsManager::GetInstance();
-	return *chapterStats;
-}
+CharacterStatsManager& ShopManager::Profile() { return *CharacterStatsManager::NamedOrShared(chapterStats); }
 
 void ShopManager::PlaySound()
 {
-	if (mainMenuManager == nullptr)
-		mainMenuManager = MainMenuManager::GetInstance();
-	if (MainMenuManager* menu = mainMenuManager.Get())
+	if (MainMenuManager* menu = MainMenuManager::NamedOrShared(mainMenuManager))
 		menu->PlaySFXMenu();
 }
 
@@ -50,8 +43,7 @@ ShopManager::List ShopManager::Shown()
 void ShopManager::OnStart()
 {
 	Profile();
-	if (mainMenuManager == nullptr)
-		mainMenuManager = MainMenuManager::GetInstance();
+	MainMenuManager::NamedOrShared(mainMenuManager);
 	counter = ValidIndex(Profile().GetChoosenWeapon(), weapons.size());
 	counterShield = ValidIndex(Profile().GetChoosenShield(), shield.size());
 	ShowOnly(buttonWeapon, counter);

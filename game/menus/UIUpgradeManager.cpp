@@ -93,9 +93,7 @@ std::string ChoiceName(const Costume& costume, const Slot& slot, int index)
 
 CharacterStatsManager& UIUpgradeManager::Profile()
 {
-	if (characterStatsManager == nullptr)
-		characterStatsManager = CharacterStatsManager::GetInstance();
-	return *characterStatsManager;
+	return *CharacterStatsManager::NamedOrShared(characterStatsManager);
 }
 
 void UIUpgradeManager::OnStart()

@@ -1,6 +1,7 @@
 #include "props/RK_Collectible.h"
 
 #include "body/RK_State.h"
+#include "effects/RK_Sound.h"
 #include "props/PropEffects.h"
 #include "props/RK_Score.h"
 
@@ -54,7 +55,7 @@ void RK_Collectible::Collect()
 	eng::Scene& scene = GetScene();
 	const eng::Vec3 at = GetSceneObject().GetPosition();
 	SpawnPropEffect(scene, collectedParticle, at, eng::Quat::Identity(), particleContainer.Get());
-	PlayPropSound(scene, soundSource, collectSound, at, audioContainer.Get());
+	RK_Sound::PlayCopy(scene, soundSource, collectSound, at, audioContainer.Get());
 	if (RK_Score* label = score.Get())
 		label->AddScore(collectScore);
 	scene.Destroy(GetSceneObject());

@@ -5,6 +5,7 @@
 #include "body/RK_State.h"
 #include "core/CointainerManager.h"
 #include "damage/RK_Health.h"
+#include "effects/RK_Sound.h"
 #include "props/PropEffects.h"
 #include "props/RK_Collectible.h"
 #include "props/RK_Score.h"
@@ -71,7 +72,7 @@ void RK_Collectible_Dropper::Drop()
 		point->particleContainer = particleContainer;
 		point->audioContainer = audioContainer;
 	}
-	PlayPropSound(scene, soundSource, dropSound, at, audioContainer.Get());
+	RK_Sound::PlayCopy(scene, soundSource, dropSound, at, audioContainer.Get());
 }
 
 void RK_Collectible_Dropper::Register(eng::ComponentRegistry& registry)

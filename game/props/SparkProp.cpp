@@ -14,7 +14,7 @@ void SparkProp::Spark(eng::Vec3 at, eng::Quat facing)
 {
 	SpawnPropEffect(GetScene(), sparkParticle, at, facing, particleContainer.Get());
 	if (soundSource)
-		PlayPropSound(GetScene(), soundSource, RK_Sound::PickClip(sparkSounds), at, audioContainer.Get());
+		RK_Sound::PlayCopy(GetScene(), soundSource, RK_Sound::PickClip(sparkSounds), at, audioContainer.Get());
 }
 
 void SparkProp::Sever(const eng::SceneObject& touched)

@@ -2,6 +2,8 @@
 
 #include "support/TempPath.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,12 +71,29 @@ std::optional<DumpedElement> UiDump::Find(const std::string& path) const
 	return std::nullopt;
 }
 
+bool UiDump::TakesClicks(const std::string& path) const
+{
+	const std::optional<DumpedElement> element = Find(path);
+	return element && element->json.value("visible", false) && element->json.value("interactable", false);
+}
+
 UiDump ReadUiDump(const std::string& path)
 {
 	std::ifstream file(path);
 	UiDump dump;
 	dump.json = nlohmann::json::parse(file, nullptr, false);
 	return dump;
+}
+
+UiDump RunDumpingUi(const std::string& arguments, const std::string& dump, const std::string& script,
+                    const std::string& scriptName)
+{
+	std::string command = arguments + " --ui-dump " + dump;
+	if (!script.empty())
+		command += " --input " + WriteScript(scriptName, script);
+	const GameRun run = RunGame(command);
+	EXPECT_EQ(run.exitCode, 0) << run.output;
+	return ReadUiDump(dump);
 }
 
 } // namespace gametest

@@ -46,8 +46,16 @@ struct UiDump
 	std::string Scene() const { return json.value("scene", ""); }
 	/// The element at that object path, if the dump has it.
 	std::optional<DumpedElement> Find(const std::string& path) const;
+	/// Whether the element at that path is there, on show and takes clicks.
+	bool TakesClicks(const std::string& path) const;
 };
 
 UiDump ReadUiDump(const std::string& path);
+
+/// A run of the game with these arguments that dumps its UI to dump at the
+/// end and, when script is not empty, replays it (written to the temporary
+/// file scriptName); the run must exit 0. The dump as read back.
+UiDump RunDumpingUi(const std::string& arguments, const std::string& dump, const std::string& script = "",
+                    const std::string& scriptName = "script.txt");
 
 } // namespace gametest

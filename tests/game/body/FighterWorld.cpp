@@ -78,6 +78,13 @@ void FighterWorld::LoadArenaWithFighter(bool isPlayer, float dropHeight)
 
 void FighterWorld::Steps(int count) { m_fixture.Step(count); }
 
+void FighterWorld::Hold(eng::EKey key, int frames)
+{
+	m_fixture.GetTestEngine().Press(key);
+	Steps(frames);
+	m_fixture.GetTestEngine().Release(key);
+}
+
 Rukkus::RK_Dependencies& FighterWorld::Fighter(std::string_view name)
 {
 	eng::SceneObject* top = m_fixture.Find(name);

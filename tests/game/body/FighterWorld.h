@@ -45,6 +45,9 @@ public:
 
 	/// Runs that many physics steps (one frame each).
 	void Steps(int count);
+	/// Holds the key for that many frames and lets it go; the input snapshot
+	/// sees the key one frame later than the device, both ways.
+	void Hold(eng::EKey key, int frames);
 	support::SceneFixture& Fixture() { return m_fixture; }
 	eng::Scene& GetScene() { return m_fixture.GetScene(); }
 

@@ -45,14 +45,7 @@ public:
 
 	gametest::FighterWorld& World() { return m_world; }
 	Rukkus::RK_Dependencies& Player() { return m_world.Fighter("Player"); }
-	/// Holds the key for that many frames and lets it go; the snapshot sees
-	/// the key one frame later than the device, both ways.
-	void Hold(EKey key, int frames)
-	{
-		m_world.Fixture().GetTestEngine().Press(key);
-		m_world.Steps(frames);
-		m_world.Fixture().GetTestEngine().Release(key);
-	}
+	void Hold(EKey key, int frames) { m_world.Hold(key, frames); }
 	void Press(EKey key) { m_world.Fixture().GetTestEngine().Press(key); }
 	void Release(EKey key) { m_world.Fixture().GetTestEngine().Release(key); }
 

@@ -41,9 +41,7 @@ struct SlowWorld
 	float FieldOfView() { return eng::Camera::GetMain(world.GetScene())->fieldOfView; }
 	void Tap(EKey key)
 	{
-		world.Fixture().GetTestEngine().Press(key);
-		world.Steps(2);
-		world.Fixture().GetTestEngine().Release(key);
+		world.Hold(key, 2);
 		world.Steps(1);
 	}
 

@@ -26,24 +26,14 @@ protected:
 	/// dumped at the end.
 	UiDump Run(double seconds, const std::string& script = "")
 	{
-		std::string arguments =
-		    "--headless --seconds " + std::to_string(seconds) + " --prefs " + prefs + " --ui-dump " + dump;
-		if (!script.empty())
-			arguments += " --input " + gametest::WriteScript("flow-script.txt", script);
-		const gametest::GameRun run = gametest::RunGame(arguments);
-		EXPECT_EQ(run.exitCode, 0) << run.output;
-		return gametest::ReadUiDump(dump);
+		return gametest::RunDumpingUi("--headless --seconds " + std::to_string(seconds) + " --prefs " + prefs, dump,
+		                              script, "flow-script.txt");
 	}
 	static DumpedElement Element(const UiDump& ui, const std::string& path)
 	{
 		const auto element = ui.Find(path);
 		EXPECT_TRUE(element) << path;
 		return element.value_or(DumpedElement{nlohmann::json{{"rect", {0, 0, 0, 0}}}});
-	}
-	static bool Shown(const UiDump& ui, const std::string& path)
-	{
-		const auto element = ui.Find(path);
-		return element && element->json.value("visible", false) && element->json.value("interactable", false);
 	}
 
 	std::string prefs = []
@@ -65,13 +55,13 @@ TEST_F(GameFlow, AFirstStartAsksForConsentInTheMenuAndPlayLeadsThroughTheLoading
 
 	const UiDump menu = Run(4.3);
 	ASSERT_EQ(menu.Scene(), "2. MainMenu") << "after about 4 s";
-	ASSERT_TRUE(Shown(menu, cAccept)) << "the consent question on a first start";
+	ASSERT_TRUE(menu.TakesClicks(cAccept)) << "the consent question on a first start";
 	std::string script = Element(menu, cAccept).Click(4.4) + Element(menu, "Menu/Main/Play").Click(4.8);
 
 	const UiDump panel = Run(5.0, script);
 	EXPECT_EQ(eng::PreferencesStore(prefs).GetInt("ADSCONSENT", -1), 1);
-	EXPECT_FALSE(Shown(panel, cAccept));
-	EXPECT_TRUE(Shown(panel, "Menu/Loading")) << "the loading panel at once";
+	EXPECT_FALSE(panel.TakesClicks(cAccept));
+	EXPECT_TRUE(panel.TakesClicks("Menu/Loading")) << "the loading panel at once";
 	EXPECT_EQ(Element(panel, "Menu/Loading/Message").json.value("text", ""), "LOADING...");
 
 	const UiDump ready = Run(6.0, script);
@@ -81,7 +71,7 @@ TEST_F(GameFlow, AFirstStartAsksForConsentInTheMenuAndPlayLeadsThroughTheLoading
 	script += "6.1 click 200 600\n";
 	const UiDump match = Run(6.5, script);
 	EXPECT_EQ(match.Scene(), "3. Gameplay");
-	EXPECT_TRUE(Shown(match, "HouseAds/BannerSlot/Banner")) << "consent given: the banner";
+	EXPECT_TRUE(match.TakesClicks("HouseAds/BannerSlot/Banner")) << "consent given: the banner";
 }
 
 // The music slider and the high graphics toggle, set by clicks, are stored
@@ -91,7 +81,7 @@ TEST_F(GameFlow, SettingsSetByClicksAreThereOnTheNextRun)
 	eng::PreferencesStore(prefs).SetInt("ADSCONSENT", 0);
 	const UiDump menu = Run(4.3);
 	ASSERT_EQ(menu.Scene(), "2. MainMenu");
-	ASSERT_FALSE(Shown(menu, cAccept)) << "asked once";
+	ASSERT_FALSE(menu.TakesClicks(cAccept)) << "asked once";
 
 	// A quarter along the music slider's track (its knob's half height in
 	// from each end).

@@ -34,21 +34,22 @@ protected:
 	UiDump Menu(double seconds, const std::string& script)
 	{
 		std::remove(prefs.c_str());
-		std::string arguments = "--headless --no-ads --scene \"2. MainMenu\" --seconds " + std::to_string(seconds) +
-		                        " --prefs " + prefs + " --ui-dump " + dump;
-		if (!script.empty())
-			arguments += " --input " + gametest::WriteScript("progression-script.txt", script);
-		const gametest::GameRun run = gametest::RunGame(arguments);
-		EXPECT_EQ(run.exitCode, 0) << run.output;
-		return gametest::ReadUiDump(dump);
+		return gametest::RunDumpingUi("--headless --no-ads --scene \"2. MainMenu\" --seconds " +
+		                                  std::to_string(seconds) + " --prefs " + prefs,
+		                              dump, script, "progression-script.txt");
+	}
+	/// The clicks that open a page of the main menu (its button at 0.5 s)
+	/// and then one of that page's (at 0.7 s), each found on show first.
+	std::string OpenFromMain(const std::string& mainButton, const std::string& pageButton)
+	{
+		const std::string script = Shown(Menu(0.5, ""), mainButton).Click(0.5);
+		return script + Shown(Menu(0.7, script), pageButton).Click(0.7);
 	}
 	/// The element, which must be on show and take clicks.
 	static DumpedElement Shown(const UiDump& ui, const std::string& path)
 	{
-		const auto element = ui.Find(path);
-		EXPECT_TRUE(element && element->json.value("visible", false) && element->json.value("interactable", false))
-		    << path;
-		return element.value_or(DumpedElement{nlohmann::json{{"rect", {0, 0, 0, 0}}}});
+		EXPECT_TRUE(ui.TakesClicks(path)) << path;
+		return ui.Find(path).value_or(DumpedElement{nlohmann::json{{"rect", {0, 0, 0, 0}}}});
 	}
 	static std::string Text(const UiDump& ui, const std::string& path)
 	{
@@ -62,8 +63,7 @@ protected:
 
 TEST_F(ProgressionFlow, ALockedWeaponBoughtAndChosenInTheShopIsInHandInTheNextMatch)
 {
-	std::string script = Shown(Menu(0.5, ""), "Menu/Main/Shop").Click(0.5);
-	script += Shown(Menu(0.7, script), "Menu/Shop/Weapons").Click(0.7);
+	std::string script = OpenFromMain("Menu/Main/Shop", "Menu/Shop/Weapons");
 	const UiDump armoury = Menu(1.0, script);
 	EXPECT_EQ(Text(armoury, "Menu/Armoury/Gold"), "3000");
 	EXPECT_EQ(Text(armoury, "Menu/Armoury/Weapons/Club/Name"), "CLUB");
@@ -107,8 +107,7 @@ TEST_F(ProgressionFlow, ALockedWeaponBoughtAndChosenInTheShopIsInHandInTheNextMa
 
 TEST_F(ProgressionFlow, TheHeadArmourSteppedToItsSecondPieceIsWornInTheMatch)
 {
-	std::string script = Shown(Menu(0.5, ""), "Menu/Main/Customise").Click(0.5);
-	script += Shown(Menu(0.7, script), "Menu/Customise/Head").Click(0.7);
+	std::string script = OpenFromMain("Menu/Main/Customise", "Menu/Customise/Head");
 	const UiDump armour = Menu(1.0, script);
 	EXPECT_EQ(Text(armour, "Menu/Armour/Slot"), "HEAD");
 	EXPECT_EQ(Text(armour, "Menu/Armour/Choice"), "NONE");

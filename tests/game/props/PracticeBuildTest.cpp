@@ -38,13 +38,8 @@ UiDump RunPractice(const std::string& options, const std::string& script = "")
 {
 	const std::string prefs = PracticePrefs();
 	std::remove(prefs.c_str());
-	const std::string dump = support::TempPath("practice-ui.json");
-	std::string arguments = "--headless --build practice --prefs " + prefs + " --ui-dump " + dump + " " + options;
-	if (!script.empty())
-		arguments += " --input " + gametest::WriteScript("practice-script.txt", script);
-	const gametest::GameRun run = gametest::RunGame(arguments);
-	EXPECT_EQ(run.exitCode, 0) << run.output;
-	return gametest::ReadUiDump(dump);
+	return gametest::RunDumpingUi("--headless --build practice --prefs " + prefs + " " + options,
+	                              support::TempPath("practice-ui.json"), script, "practice-script.txt");
 }
 
 bool Visible(const UiDump& ui, const std::string& path)

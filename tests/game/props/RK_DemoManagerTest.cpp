@@ -29,9 +29,7 @@ struct Practice
 	}
 	void Tap(EKey key)
 	{
-		world.Fixture().GetTestEngine().Press(key);
-		world.Steps(1);
-		world.Fixture().GetTestEngine().Release(key);
+		world.Hold(key, 1);
 		world.Steps(1);
 	}
 

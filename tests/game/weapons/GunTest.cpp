@@ -3,6 +3,7 @@
 // severs what it strikes, each hand fires at its gun's rate, the firing hand
 // kicks up, and the arm follows the aim and goes back to rest.
 
+#include "WeaponWorld.h"
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
@@ -52,22 +53,14 @@ std::string GunArena(const std::string& holder, const std::string& extra, const 
 	                                     "RK_Weapons": {"weaponsHolder": %s, "weapons": %s, "crossHair": "HUD/Cross",
 	                                                    "playerLayer": ["Rukkus"]}}}})",
 	              holder.c_str(), weapons.c_str());
-	return std::string(R"({"objects": [
-		{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
-		 "components": [{"type": "BoxCollider", "size": [40, 1, 40], "friction": 0.8}]},
-		{"name": "Containers",
-		 "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
-			"shellContainer": "Containers/Shells", "dismemberContainer": "Containers/Dismembered",
-			"deathCanvas": "Containers/DeathScreen", "weaponContainer": "Containers/Weapons"}],
-		 "children": [{"name": "Particles"}, {"name": "Shells"}, {"name": "Dismembered"},
-		              {"name": "DeathScreen", "active": false}, {"name": "Weapons"}]},
+	return gametest::WeaponArena(std::string(R"(
 		{"name": "Camera", "position": [0, 1.6, -2], "components": [{"type": "Camera", "fieldOfView": 60}]},
 		{"name": "HUD", "components": [{"type": "UiCanvas"}],
 		 "children": [{"name": "Cross", "active": false, "components": [{"type": "AimCross", "size": [40, 40]},
 		                                                                  {"type": "AimCrossSteer", "dependencies": "Hero"}]}]},
 		{"template": "fighters/Fighter.json", "name": "Dummy", "position": [0, 0, 3], "rotation": [0, 180, 0],
 		 "overrides": {"": {"RK_Inputs": {"enabled": false}, "RK_Weapons": {"weaponsHolder": )") +
-	       dummyHolder + "}}}},\n" + hero + extra + "]}";
+	                             dummyHolder + "}}}},\n" + hero + extra);
 }
 
 class GunWorld : public gametest::FighterWorld

@@ -99,14 +99,8 @@ TEST_P(EveryWeapon, WalkingUpToTheDummyAndSwingingHurtsItInMostTries)
 		const Rukkus::RK_WeaponAttributes* weapon = world.Fighter("Player").weapons->HeldWeapon(false);
 		ASSERT_NE(weapon, nullptr);
 		ASSERT_EQ(weapon->GetSceneObject().name, GetParam());
-		auto hold = [&](eng::EKey key, int frames)
-		{
-			world.Fixture().GetTestEngine().Press(key);
-			world.Steps(frames);
-			world.Fixture().GetTestEngine().Release(key);
-		};
-		hold(eng::EKey::W, walkFrames);
-		hold(eng::EKey::E, 50);
+		world.Hold(eng::EKey::W, walkFrames);
+		world.Hold(eng::EKey::E, 50);
 		world.Steps(30);
 		const Rukkus::RK_Dependencies& dummy = world.Fighter("EnemyAhead");
 		const bool hurtIt = weapon->isBlade ? SeveredParts(dummy) > 0 : dummy.health->playerHealth < 100.0f;

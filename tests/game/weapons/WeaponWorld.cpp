@@ -21,10 +21,11 @@ std::string WeaponArena(const std::string& objects)
 		 "components": [{"type": "BoxCollider", "size": [40, 1, 40], "friction": 0.8}]},
 		{"name": "Containers",
 		 "components": [{"type": "CointainerManager", "particleContainer": "Containers/Particles",
-			"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen",
-			"weaponContainer": "Containers/Weapons", "equipIndicator": "Containers/Marker"}],
-		 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false},
-		              {"name": "Weapons"}, {"name": "Marker", "active": false}]},
+			"shellContainer": "Containers/Shells", "dismemberContainer": "Containers/Dismembered",
+			"deathCanvas": "Containers/DeathScreen", "weaponContainer": "Containers/Weapons",
+			"equipIndicator": "Containers/Marker"}],
+		 "children": [{"name": "Particles"}, {"name": "Shells"}, {"name": "Dismembered"},
+		              {"name": "DeathScreen", "active": false}, {"name": "Weapons"}, {"name": "Marker", "active": false}]},
 		)" +
 	       objects + "]}";
 }

@@ -16,8 +16,8 @@ namespace gametest
 /// The weapon set in the order of the fighter template's weaponsHolder.
 const std::vector<std::string>& WeaponSet();
 
-/// Scene text: ground, the shared containers (a weapon container and the
-/// marker among them) and the objects given.
+/// Scene text: ground, the shared containers (a weapon container, a shell
+/// container and the marker among them) and the objects given.
 std::string WeaponArena(const std::string& objects);
 
 /// A template fighter at x, z facing yawDegrees whose snapshot the test
