@@ -80,7 +80,8 @@ void PhysicsWorld::Impl::SyncAll()
 	retiredShapes.clear();
 	retiredMeshes.clear();
 	structureDirty = false;
-	syncedEpoch = scene.GetTransformEpoch();
+	syncedMoves = scene.GetWatchedMoveEpoch();
+	syncedSwitches = EnabledFlag::GetSwitchCount();
 }
 
 void PhysicsWorld::Impl::SyncLayerMatrix()
@@ -147,6 +148,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 					record.object = std::make_unique<btCollisionObject>();
 					record.object->setUserPointer(&record);
 					record.object->setUserIndex(static_cast<int>(EOwnerKind::Collider));
+					object.Watch();
 				}
 				record.object->setCollisionShape(record.shape.get());
 				int flags = record.object->getCollisionFlags() &
@@ -435,19 +437,24 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 
 void PhysicsWorld::Impl::SyncForQuery()
 {
-	// Every fighter probes the ground several times a step; a full sync per
-	// probe made the cost grow with the square of the fighter count. Between
-	// steps only code moves can have happened to what queries see, and the
-	// scene's transform epoch says whether any did.
-	const bool enabledSwitched =
+	// Every fighter probes the ground several times a step, so a query costs
+	// nothing unless something it sees changed since the step: a component
+	// added or removed, a collider switched on or off, or a body or a
+	// collider of its own moved by code. The scene and the enabled flags
+	// count those; a move of anything else (a fighter's aim point) is none
+	// of the queries' business.
+	const uint64_t switches = EnabledFlag::GetSwitchCount();
+	const bool colliderSwitched =
+	    switches != syncedSwitches &&
 	    std::any_of(colliders.begin(), colliders.end(),
 	                [](const auto& record) { return record->collider->enabled != record->enabledSeen; });
-	if (structureDirty || enabledSwitched)
+	syncedSwitches = switches;
+	if (structureDirty || colliderSwitched)
 	{
 		SyncAll();
 		return;
 	}
-	if (scene.GetTransformEpoch() == syncedEpoch)
+	if (scene.GetWatchedMoveEpoch() == syncedMoves)
 		return;
 	for (auto& record : bodies)
 		if (record->inWorld)
@@ -456,7 +463,7 @@ void PhysicsWorld::Impl::SyncForQuery()
 		if (record->object && record->inWorld &&
 		    record->collider->GetSceneObject().GetTransformVersion() != record->seenVersion)
 			PlaceOwnObject(*record);
-	syncedEpoch = scene.GetTransformEpoch();
+	syncedMoves = scene.GetWatchedMoveEpoch();
 }
 
 void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& record)

@@ -121,8 +121,11 @@ struct PhysicsWorld::Impl
 	float interpolationAlpha = 1.0f;
 	/// Components were added or removed since the last full sync.
 	bool structureDirty = true;
-	/// The scene's transform epoch when the Bullet side last matched it.
-	uint64_t syncedEpoch = 0;
+	/// The scene's count of watched moves when the Bullet side last matched
+	/// the scene (bodies and colliders of their own are watched).
+	uint64_t syncedMoves = 0;
+	/// The count of enabled switches when the colliders' flags were last read.
+	uint64_t syncedSwitches = 0;
 
 	// --- Sync (PhysicsSync.cpp) ----------------------------------------------------
 	void SyncAll();
