@@ -1,7 +1,6 @@
 #include "GameOptions.h"
 
-#include "PassiveRagdollBench.h"
-#include "body/FighterBenchmark.h"
+#include "CrowdBench.h"
 #include "body/FighterTrace.h"
 
 #include "eng/Engine.h"
@@ -16,29 +15,6 @@ namespace
 {
 
 std::string g_tracePath;
-
-constexpr int cBenchSteps = 250;
-constexpr float cBenchStepSeconds = 0.02f;
-
-int BenchFighters(const eng::ComponentRegistry& registry, const std::string& dataDir)
-{
-	std::printf("fighters  game_us_per_step  passive_bullet_us_per_step  ratio  balanced\n");
-	for (const int count : {1, 4, 16, 64})
-	{
-		const Rukkus::FighterBenchResult game = Rukkus::BenchStandingFighters(registry, dataDir, count, cBenchSteps);
-		if (!game.error.empty())
-		{
-			std::fprintf(stderr, "rukkus: bench: %s\n", game.error.c_str());
-			return 1;
-		}
-		const eng::PhysicsSettings physics;
-		const double passive = BenchPassiveRagdolls(game.ragdoll, count, 3.0f, cBenchSteps, cBenchStepSeconds,
-		                                            physics.substeps, physics.solverIterations);
-		std::printf("%8d  %16.1f  %26.1f  %5.2f  %d/%d\n", count, game.microsecondsPerStep, passive,
-		            game.microsecondsPerStep / passive, game.balancedAtEnd, count);
-	}
-	return 0;
-}
 
 } // namespace
 
@@ -86,6 +62,6 @@ bool RunBenchmarkIfAsked(const std::vector<std::string>& args, eng::Runner& runn
 		outExitCode = 2;
 		return true;
 	}
-	outExitCode = BenchFighters(runner.GetRegistry(), dataDir);
+	outExitCode = RunCrowdBench(runner.GetRegistry(), dataDir);
 	return true;
 }

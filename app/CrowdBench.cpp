@@ -1,0 +1,103 @@
+#include "CrowdBench.h"
+
+#include "InstructionCounter.h"
+#include "PassiveRagdollBench.h"
+#include "body/FighterBenchmark.h"
+
+#include "eng/PhysicsWorld.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+constexpr std::array cCounts{1, 4, 16, 64, 128, 256};
+/// Each count is timed in cRuns runs of cRunSteps steps, the game's and the
+/// baseline's in turns so that both meet the same load of a busy machine;
+/// the median run counts. The fighters stand throughout; each baseline run
+/// starts from a new world, its ragdolls falling from the fighter's pose.
+constexpr int cRuns = 5;
+constexpr int cRunSteps = 250;
+
+struct Cost
+{
+	double microseconds = 0.0;
+	double instructions = 0.0;
+};
+
+/// Cost per step of steps steps.
+template <class Steppable> Cost TimeSteps(Steppable& simulation, const InstructionCounter& counter)
+{
+	const uint64_t before = counter.Read();
+	const auto start = std::chrono::steady_clock::now();
+	simulation.Step(cRunSteps);
+	const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+	const double instructions = static_cast<double>(counter.Read() - before);
+	return {spent.count() / cRunSteps, instructions / cRunSteps};
+}
+
+Cost Median(std::vector<Cost> runs)
+{
+	const auto middle = runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2);
+	std::nth_element(runs.begin(), middle, runs.end(),
+	                 [](const Cost& a, const Cost& b) { return a.microseconds < b.microseconds; });
+	Cost median = *middle;
+	std::nth_element(runs.begin(), middle, runs.end(),
+	                 [](const Cost& a, const Cost& b) { return a.instructions < b.instructions; });
+	median.instructions = middle->instructions;
+	return median;
+}
+
+} // namespace
+
+int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dataDir)
+{
+	const InstructionCounter counter;
+	const eng::PhysicsSettings physics;
+	std::printf("fighters  game_us_per_step  passive_bullet_us_per_step  ratio  balanced"
+	            "  game_per_fighter_vs_1  passive_per_fighter_vs_1  game_instructions_per_step"
+	            "  passive_instructions_per_step\n");
+	Cost gameAlone, passiveAlone;
+	for (const int count : cCounts)
+	{
+		Rukkus::FighterCrowd crowd(registry, dataDir, count);
+		if (!crowd.GetError().empty())
+		{
+			std::fprintf(stderr, "rukkus: bench: %s\n", crowd.GetError().c_str());
+			return 1;
+		}
+		std::vector<Cost> gameRuns, passiveRuns;
+		for (int run = 0; run < cRuns; ++run)
+		{
+			gameRuns.push_back(TimeSteps(crowd, counter));
+			PassiveRagdolls passive(crowd.GetRagdoll(), count, Rukkus::FighterCrowd::cSpacing,
+			                        Rukkus::FighterCrowd::cStepSeconds, physics.substeps, physics.solverIterations);
+			passiveRuns.push_back(TimeSteps(passive, counter));
+		}
+		const Cost game = Median(gameRuns);
+		const Cost baseline = Median(passiveRuns);
+		if (count == 1)
+		{
+			gameAlone = game;
+			passiveAlone = baseline;
+		}
+		const double fighters = static_cast<double>(count);
+		std::printf("%8d  %16.1f  %26.1f  %5.2f  %d/%d  %21.2f  %24.2f", count, game.microseconds,
+		            baseline.microseconds, game.microseconds / baseline.microseconds, crowd.CountBalanced(), count,
+		            game.microseconds / fighters / gameAlone.microseconds,
+		            baseline.microseconds / fighters / passiveAlone.microseconds);
+		if (counter.IsAvailable())
+			std::printf("  %26.0f  %29.0f\n", game.instructions, baseline.instructions);
+		else
+			std::printf("  %26s  %29s\n", "-", "-");
+	}
+	std::printf("each figure: the median of %d runs of %d steps of %.2f s, game and baseline in turns\n", cRuns,
+	            cRunSteps, static_cast<double>(Rukkus::FighterCrowd::cStepSeconds));
+	if (!counter.IsAvailable())
+		std::printf("instructions: this machine offers no counter (%s)\n", counter.GetProblem().c_str());
+	return 0;
+}
