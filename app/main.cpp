@@ -8,6 +8,7 @@
 #include "GameOptions.h"
 #include "HeadlessAudio.h"
 #include "PlayerControls.h"
+#include "TouchControls.h"
 #include "WindowedMode.h"
 
 #include "eng/Engine.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
 	InstallFrameTimeReadout(runner);
 	InstallHeadlessAudio(runner);
 	InstallPlayerControls(runner);
+	InstallTouchControls(runner);
 	InstallTraceOption(runner);
 	InstallBenchOption(runner);
 	InstallAutoplayOption(runner);

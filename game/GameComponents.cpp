@@ -10,6 +10,7 @@
 #include "damage/RegisterImpactComponents.h"
 #include "effects/RegisterEffectsComponents.h"
 #include "input/RK_Inputs.h"
+#include "input/RegisterTouchComponents.h"
 #include "match/RegisterMatchComponents.h"
 #include "menus/RegisterMenuComponents.h"
 #include "motion/RK_Procedural.h"
@@ -96,6 +97,8 @@ void RegisterBody(eng::ComponentRegistry& registry)
 	    .Field("KnockReactForce", &S::KnockReactForce)
 	    .Field("ragdollModeDuration", &S::ragdollModeDuration)
 	    .Field("recoverySpeed", &S::recoverySpeed)
+	    .Field("maxRiseSpeed", &S::maxRiseSpeed)
+	    .Field("maxLungeSpeed", &S::maxLungeSpeed)
 	    .Field("isAlive", &S::isAlive)
 	    .Field("particleContainer", &S::particleContainer)
 	    .Field("impactParticle", &S::impactParticle)
@@ -123,6 +126,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterCore(registry);
 	RegisterBody(registry);
 	RegisterInput(registry);
+	RegisterTouchComponents(registry);
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
 	RegisterAttackComponents(registry);

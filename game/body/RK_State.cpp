@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
+#include "control/RK_Controller.h"
 #include "core/CointainerManager.h"
 #include "core/StepSeconds.h"
 #include "damage/RK_Dismemberment.h"
@@ -10,10 +11,14 @@
 
 #include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
+#include "eng/ParticleSystem.h"
 #include "eng/PhysicsWorld.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Rukkus
 {
@@ -37,6 +42,32 @@ constexpr std::array<GetUpPose, 4> cGetUpPoses{{
 /// The damper the hips ramp with, whatever their standing damper.
 constexpr float cRampDamper = 500.0f;
 
+/// Rising hips slow down over about this long before they reach standing
+/// height, seconds.
+constexpr float cRiseSettleSeconds = 0.1f;
+/// Hips held in check but found above standing height come back down at up
+/// to this speed, m/s: a fighter lifted onto the one in front by its own
+/// punch lands again instead of riding up over it.
+constexpr float cFastestPullDown = 3.0f;
+/// How long the rise stays held in check after the ramp ends, seconds.
+constexpr float cSettleSeconds = 0.6f;
+
+/// What a brace holds on the ground: the hips, the waist and the legs.
+constexpr std::array<EBodyPart, 6> cLowerBody{EBodyPart::Root,     EBodyPart::BodyLower, EBodyPart::LegLeft,
+                                              EBodyPart::LegRight, EBodyPart::FootLeft,  EBodyPart::FootRight};
+
+/// Fastest a hit's droplets are carried along by the struck part, m/s: a
+/// fighter struck by a full punch is thrown back at about 3 to 6 m/s and
+/// lands within a second, and droplets carried faster fly on past it.
+constexpr float cMaxCarriedSpeed = 5.0f;
+
+/// The vector shortened to at most limit.
+eng::Vec3 Capped(eng::Vec3 v, float limit)
+{
+	const float length = v.Length();
+	return length > limit ? v * (limit / length) : v;
+}
+
 } // namespace
 
 void RK_State::OnStart()
@@ -55,6 +86,10 @@ void RK_State::SpringSetup()
 	const RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
 	rootSpringRecord = player != nullptr ? player->rootJointDrive.positionSpring : 0.0f;
 	springRamp = rootSpringRecord;
+	// The rig is built standing on the fighter's own origin.
+	if (player != nullptr && player->rootPhysics != nullptr && player->playerContainer != nullptr)
+		standingHipsHeight =
+		    player->rootPhysics->GetPosition().y - player->playerContainer->GetSceneObject().GetPosition().y;
 }
 
 void RK_State::OnFixedUpdate()
@@ -74,13 +109,18 @@ void RK_State::OnLateUpdate()
 
 bool RK_State::Grounded() const
 {
+	eng::RaycastHit hit;
+	return ProbeGround(hit);
+}
+
+bool RK_State::ProbeGround(eng::RaycastHit& outHit) const
+{
 	const RK_Player* player = dependencies ? dependencies->player.Get() : nullptr;
 	const eng::RigidBody* root = player != nullptr ? player->rootPhysics.Get() : nullptr;
 	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
 	if (root == nullptr || world == nullptr)
 		return false;
-	eng::RaycastHit hit;
-	return world->SphereCast(root->GetPosition(), groundCheckRadius, eng::Vec3::Down(), hit, groundCheckHeight,
+	return world->SphereCast(root->GetPosition(), groundCheckRadius, eng::Vec3::Down(), outHit, groundCheckHeight,
 	                         groundLayer);
 }
 
@@ -148,6 +188,23 @@ void RK_State::ActiveMode()
 		player->ApplyStandingDrive(EBodyPart::Root);
 		if (isKnockedOut)
 			RampLegs();
+		settlingSeconds = cSettleSeconds;
+	}
+	// The ramp ends with the fighter still crouched, and so does a kneel: the
+	// rise is held in check a moment longer, while its legs straighten or it
+	// walks off.
+	const RK_Controller* controller = dependencies->controller.Get();
+	if (controller != nullptr && controller->kneeling)
+		settlingSeconds = cSettleSeconds;
+	if (settlingSeconds > 0.0f)
+	{
+		LimitRise(*player);
+		settlingSeconds -= StepSeconds();
+	}
+	if (bracedSeconds > 0.0f)
+	{
+		HoldLowerBody(*player);
+		bracedSeconds -= StepSeconds();
 	}
 
 	if (springRamp >= rootSpringRecord && !balanced)
@@ -179,13 +236,76 @@ void RK_State::RampLegs()
 	}
 }
 
+std::optional<float> RK_State::AllowedRise(const RK_Player& player) const
+{
+	const eng::RigidBody* hips = player.rootPhysics.Get();
+	const RK_Controller* controller = dependencies->controller.Get();
+	eng::RaycastHit ground;
+	// A jump and a fighter lifted by another's hands rise as they are meant to.
+	if (hips == nullptr || (controller != nullptr && controller->jumping) || isBeingPickedUp || !ProbeGround(ground))
+		return std::nullopt;
+	const float below = standingHipsHeight - (hips->GetPosition().y - ground.point.y);
+	return std::clamp(below / cRiseSettleSeconds, -cFastestPullDown, maxRiseSpeed);
+}
+
+void RK_State::LimitRise(RK_Player& player) const
+{
+	// The hips' drive turns a lying fighter upright and the legs' drive
+	// unfolds its legs: a stiffening drive levers the whole body off the
+	// ground, and a fighter getting up after a knock-out would fly to 2.8 m.
+	// Held to AllowedRise, it comes up in about a second and stops there.
+	eng::RigidBody* hips = player.rootPhysics.Get();
+	const std::optional<float> allowed = AllowedRise(player);
+	if (!allowed)
+		return;
+	const eng::Vec3 v = hips->GetVelocity();
+	if (v.y > *allowed)
+		hips->SetVelocity({v.x, *allowed, v.z});
+}
+
+void RK_State::HoldLowerBody(RK_Player& player) const
+{
+	// A full punch gives the hand about 1300 N·s, enough to fling the whole
+	// fighter after it at 9 m/s, onto and over the one it hit. The upper body
+	// is left free to be pulled into the blow: that is the punch's reach.
+	const std::optional<float> allowed = AllowedRise(player);
+	if (!allowed)
+		return;
+	for (const EBodyPart part : cLowerBody)
+	{
+		eng::RigidBody* body = player.Physics(part);
+		if (body == nullptr || IsSevered(body->GetSceneObject()))
+			continue;
+		eng::Vec3 v = body->GetVelocity();
+		const float across = std::hypot(v.x, v.z);
+		if (across > maxLungeSpeed)
+		{
+			v.x *= maxLungeSpeed / across;
+			v.z *= maxLungeSpeed / across;
+		}
+		v.y = std::min(v.y, *allowed);
+		body->SetVelocity(v);
+	}
+}
+
 void RK_State::Damaged()
 {
 	eng::RigidBody* part = impactedPart.Get();
+	const std::optional<eng::Vec3> touched = std::exchange(impactPoint, std::nullopt);
 	if (part == nullptr)
 		return;
 	part->AddForce(impactDir * impactForce, eng::EForceMode::Impulse);
-	SpawnEffect(impactParticle, part->GetPosition(), particleContainer.Get());
+	if (!impactParticle)
+		return;
+	// The droplets leave the struck part moving with it, so they land where
+	// the part goes rather than where it was hit. A fist spun by its punch
+	// can read hundreds of metres a second for a step: droplets are carried
+	// no faster than a struck body is thrown.
+	const eng::Vec3 carried = Capped(part->GetVelocity(), cMaxCarriedSpeed);
+	eng::SceneObject& effect = GetScene().Instantiate(*impactParticle, touched.value_or(part->GetPosition()),
+	                                                  eng::Quat::Identity(), particleContainer.Get());
+	for (eng::ParticleSystem* particles : effect.GetComponentsInChildren<eng::ParticleSystem>())
+		particles->carriedVelocity = carried;
 }
 
 void RK_State::KnockedOut()

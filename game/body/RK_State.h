@@ -8,10 +8,19 @@
 #include "eng/RigidBody.h"
 #include "eng/SceneObject.h"
 
+#include <algorithm>
+#include <optional>
+
+namespace eng
+{
+struct RaycastHit;
+} // namespace eng
+
 namespace Rukkus
 {
 
 class RK_Dependencies;
+class RK_Player;
 
 /// Decides whether a fighter is holding itself up: probes the ground under the
 /// hips, lets the hips go limp in a fall, ramps the hip drive back up after
@@ -51,6 +60,16 @@ public:
 	float ragdollModeDuration = 2.0f;
 	/// Ramp rate after a knock-out with no movement held, default 30.
 	float recoverySpeed = 30.0f;
+	/// Fastest the hips rise, m/s, while the fighter pulls itself up (its hips'
+	/// drive ramping back after a fall or a knock-out, a kneel, and 0.6 s after
+	/// either), default 1: getting up takes about a second from lying and ends
+	/// at standing height instead of a hop above it.
+	float maxRiseSpeed = 1.0f;
+	/// Fastest the lower body (hips, waist, legs and feet) travels across the
+	/// ground while the fighter is braced, m/s, default 3: a full punch that
+	/// meets nothing carries its thrower about a metre after the fist instead
+	/// of five.
+	float maxLungeSpeed = 3.0f;
 	/// Knocked out: lying limp or getting up.
 	bool isKnockedOut = false;
 	/// The stars effect on the head while knocked out.
@@ -63,6 +82,9 @@ public:
 	float impactForce = 0.0f;
 	/// Body part that the next Damaged call pushes.
 	eng::Ref<eng::RigidBody> impactedPart;
+	/// Where the hit of the next Damaged call touched; its effect starts
+	/// there. Used once; none starts it at the part's centre.
+	std::optional<eng::Vec3> impactPoint;
 	/// False once the fighter is dead; never set back.
 	bool isAlive = true;
 	/// Another fighter holds this one.
@@ -78,7 +100,8 @@ public:
 
 	/// A fresh probe: whether a sphere swept down from the hips finds ground.
 	bool Grounded() const;
-	/// Pushes impactedPart along impactDir by impactForce and shows a hit effect.
+	/// Pushes impactedPart along impactDir by impactForce and shows a hit
+	/// effect at impactPoint whose droplets fly on with the part.
 	void Damaged();
 	/// Knocks the fighter out along impactDir.
 	void KnockedOut();
@@ -90,6 +113,10 @@ public:
 	void Die();
 	/// Records the hips' standing spring as the target of every ramp.
 	void SpringSetup();
+	/// Keeps the fighter on its feet for that long at least: while it stands,
+	/// its lower body travels no faster than maxLungeSpeed and rises no higher
+	/// than standing height. A thrown punch braces its thrower.
+	void Brace(float seconds) { bracedSeconds = std::max(bracedSeconds, seconds); }
 
 	float GetRootSpringRecord() const { return rootSpringRecord; }
 	float GetRagdollTimer() const { return ragdollTimer; }
@@ -105,11 +132,27 @@ private:
 	void DeathScreen();
 	/// Puts the getting-up pose and the ramping drive on the unsevered legs.
 	void RampLegs();
+	/// How fast the hips may rise now: at most maxRiseSpeed, slowing to 0 at
+	/// standing height, and below 0 (a pull back down) above it. None when
+	/// nothing holds them (airborne, jumping, held).
+	std::optional<float> AllowedRise(const RK_Player& player) const;
+	/// Holds the rising hips to AllowedRise.
+	void LimitRise(RK_Player& player) const;
+	/// Holds the braced lower body to maxLungeSpeed and AllowedRise.
+	void HoldLowerBody(RK_Player& player) const;
+	/// The ground probe; the hit where it found ground.
+	bool ProbeGround(eng::RaycastHit& outHit) const;
 	bool IsSevered(const eng::SceneObject& part) const;
 	void SpawnEffect(const eng::TemplateRef& effect, eng::Vec3 position, eng::SceneObject* parent) const;
 
 	float rootSpringRecord = 0.0f;
 	float ragdollTimer = 0.0f;
+	/// Hips over the ground when standing, from the rig as built, metres.
+	float standingHipsHeight = 1.05f;
+	/// While above 0, the hips' rise is held in check (see LimitRise).
+	float settlingSeconds = 0.0f;
+	/// While above 0, the lower body is held on the ground (see Brace).
+	float bracedSeconds = 0.0f;
 };
 
 } // namespace Rukkus

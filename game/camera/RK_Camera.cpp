@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_State.h"
+#include "camera/Orbit.h"
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
 
@@ -28,15 +29,12 @@ void RK_Camera::OnUpdate()
 	const RK_Inputs* inputs = hub != nullptr ? hub->inputs.Get() : nullptr;
 	if (inputs == nullptr)
 		return;
-	const float turn = eng::Engine::Current().GetTime().deltaTime * rotateSensitivity;
-	currentX += inputs->mouse_Inputs.x * turn;
 	// Vertical pointer motion sets the reach height while reaching, so it must
 	// not tilt the view at the same time.
 	const RK_Controller* controller = hub->controller.Get();
 	const bool reaching = controller != nullptr && (controller->reachingLeft || controller->reachingRight);
-	if (!reaching)
-		currentY += inputs->mouse_Inputs.y * turn;
-	currentY = eng::Clamp(currentY, minAngle, maxAngle);
+	Orbit::Turn(currentX, currentY, inputs->mouse_Inputs,
+	            eng::Engine::Current().GetTime().deltaTime * rotateSensitivity, !reaching, minAngle, maxAngle);
 }
 
 void RK_Camera::OnFixedUpdate()
@@ -58,20 +56,16 @@ void RK_Camera::OnFixedUpdate()
 	if (camera == nullptr || followPoint == nullptr)
 		return;
 	if (cameraRotation)
-		Orbit(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
+		OrbitAround(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
 	else
 		FollowFixedAngle(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
 }
 
-void RK_Camera::Orbit(eng::SceneObject& camera, eng::Vec3 target, float fraction)
+void RK_Camera::OrbitAround(eng::SceneObject& camera, eng::Vec3 target, float fraction)
 {
-	const float pitch = offset >= 0.0f ? currentY : -currentY;
-	rotation = eng::Quat::Euler(pitch, currentX, 0.0f);
+	rotation = Orbit::Rotation(currentX, currentY, offset);
 	distanceOffset = eng::Vec3{0.0f, 0.0f, offset};
-	const eng::Vec3 goal = target + rotation * distanceOffset;
-	smoothedPosition = eng::Lerp(camera.GetPosition(), goal, fraction);
-	camera.SetPosition(smoothedPosition);
-	camera.SetRotation(eng::Quat::LookRotation(target - smoothedPosition, eng::Vec3::Up()));
+	smoothedPosition = Orbit::Chase(camera, target, rotation, offset, fraction);
 }
 
 void RK_Camera::FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, float fraction)

@@ -63,7 +63,7 @@ public:
 	void OnFixedUpdate() override;
 
 private:
-	void Orbit(eng::SceneObject& camera, eng::Vec3 target, float fraction);
+	void OrbitAround(eng::SceneObject& camera, eng::Vec3 target, float fraction);
 	void FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, float fraction);
 
 	float delta_followSpeed = 0.0f;

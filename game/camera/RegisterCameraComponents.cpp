@@ -1,7 +1,9 @@
 #include "RegisterCameraComponents.h"
 
 #include "body/RK_Dependencies.h"
+#include "camera/CameraSwitch.h"
 #include "camera/RK_Camera.h"
+#include "camera/RK_CameraOrbit.h"
 
 #include "eng/Camera.h"
 #include "eng/ComponentRegistry.h"
@@ -29,6 +31,21 @@ void RegisterCameraComponents(eng::ComponentRegistry& registry)
 	    .Field("rotateSensitivity", &C::rotateSensitivity)
 	    .Field("minAngle", &C::minAngle)
 	    .Field("maxAngle", &C::maxAngle);
+
+	using O = RK_CameraOrbit;
+	registry.Register<O>("RK_CameraOrbit")
+	    .Field("orbitPoint", &O::orbitPoint)
+	    .Field("offset", &O::offset)
+	    .Field("rotateSensitivity", &O::rotateSensitivity)
+	    .Field("minAngle", &O::minAngle)
+	    .Field("maxAngle", &O::maxAngle)
+	    .Field("zoomMin", &O::zoomMin)
+	    .Field("zoomMax", &O::zoomMax)
+	    .Field("zoomSpeed", &O::zoomSpeed)
+	    .Field("zoomSmoothness", &O::zoomSmoothness);
+	registry.Register<CameraSwitch>("CameraSwitch")
+	    .Field("followView", &CameraSwitch::followView)
+	    .Field("freeView", &CameraSwitch::freeView);
 
 	registry.Register<RK_Dependencies>("RK_Dependencies").Field("playerCamera", &RK_Dependencies::playerCamera);
 }

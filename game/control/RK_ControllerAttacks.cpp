@@ -42,6 +42,9 @@ constexpr auto Ease = JointPose::EaseStep;
 /// second; 5 % per 0.02 s step.
 constexpr float cChargeRate = 2.5f;
 constexpr float cPunchResetSeconds = 0.2f;
+/// The thrower stays braced until its limp arm has its drive back and a
+/// moment after, while the fist's pull dies away.
+constexpr float cPunchBraceSeconds = cPunchResetSeconds + 0.2f;
 constexpr float cKickResetSeconds = 0.3f;
 /// The shield comes up this long after a guard starts.
 constexpr float cShieldDelaySeconds = 0.4f;
@@ -176,6 +179,7 @@ void RK_Controller::Punch()
 			                                ? Toward(point, trackObject->GetPosition())
 			                                : player.rootPhysics->GetSceneObject().Forward();
 			right->weaponPhysics->AddForceAtPosition(direction * punchRightRamp, point, eng::EForceMode::Impulse);
+			hub.state->Brace(cPunchBraceSeconds);
 		}
 		punching = false;
 		punchRightRamp = 0.0f;

@@ -40,7 +40,7 @@ public:
 	{
 		if (m_applicationIsQuitting)
 			return nullptr;
-		if (instance == nullptr)
+		if (IsGone(instance))
 			instance = eng::Engine::Current().GetScene().template FindComponent<T>();
 		if (instance == nullptr)
 		{
@@ -61,7 +61,7 @@ public:
 	/// Registers the first instance; a later one removes its whole object.
 	void OnCreate() override
 	{
-		if (instance == nullptr)
+		if (IsGone(instance))
 			instance = static_cast<T*>(this);
 		else if (instance.Get() != this)
 			GetScene().Destroy(GetSceneObject());
@@ -71,6 +71,16 @@ public:
 
 protected:
 	Singleton() = default;
+
+	/// None, or going with its scene. A scene loaded during a frame builds its
+	/// objects while the ones it replaces still wait for the end of the frame:
+	/// the old scene's instance must not turn the new scene's away, nor be
+	/// handed out to the new scene's components.
+	static bool IsGone(const eng::Ref<T>& candidate)
+	{
+		const T* registered = candidate.Get();
+		return registered == nullptr || registered->IsBeingDestroyed();
+	}
 
 	static inline eng::Ref<T> instance;
 	/// Set when the application begins to quit; never cleared.

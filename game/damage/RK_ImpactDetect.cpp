@@ -67,6 +67,7 @@ bool RK_ImpactDetect::Sever(const eng::Collision& collision, float speed)
 	RK_State& state = *dependencies->state;
 	state.impactedPart = thisPhysics;
 	state.impactDir = ImpactDirection(collision);
+	state.impactPoint = ContactPoint(collision);
 	state.impactForce = dismember->dismemberForce;
 	state.Damaged();
 	// The sever destroys this component: nothing of it may be touched after.
@@ -92,6 +93,7 @@ void RK_ImpactDetect::React(const eng::Collision& collision, float speed)
 		return;
 	state.impactedPart = thisPhysics;
 	state.impactDir = ImpactDirection(collision);
+	state.impactPoint = ContactPoint(collision);
 	state.impactForce = state.reactForce;
 	state.Damaged();
 	if (RK_Dependencies::Of(GetSceneObject()) != nullptr)
@@ -103,6 +105,13 @@ eng::Vec3 RK_ImpactDetect::ImpactDirection(const eng::Collision& collision) cons
 	const eng::Vec3 away = GetSceneObject().GetPosition() - collision.sceneObject->GetPosition();
 	const float distance = away.Length();
 	return distance > 1e-5f ? away / distance : eng::Vec3{};
+}
+
+std::optional<eng::Vec3> RK_ImpactDetect::ContactPoint(const eng::Collision& collision)
+{
+	if (collision.contacts.empty())
+		return std::nullopt;
+	return collision.contacts.front().point;
 }
 
 bool RK_ImpactDetect::IsHead() const

@@ -7,6 +7,7 @@
 #include "eng/RigidBody.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Rukkus
 {
@@ -46,6 +47,8 @@ private:
 	void React(const eng::Collision& collision, float speed);
 	/// Unit vector from the other collider's object to this part; zero when they coincide.
 	eng::Vec3 ImpactDirection(const eng::Collision& collision) const;
+	/// Where the two touched, when the contact has a point.
+	static std::optional<eng::Vec3> ContactPoint(const eng::Collision& collision);
 	bool IsHead() const;
 
 	float m_stepContactSpeed = 0.0f;

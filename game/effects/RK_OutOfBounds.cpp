@@ -8,16 +8,36 @@
 #include "input/RK_Inputs.h"
 
 #include "eng/Camera.h"
+#include "eng/Collider.h"
+#include "eng/PhysicsWorld.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/SoundEmitter.h"
+
+#include <array>
+#include <cmath>
 
 namespace Rukkus
 {
 
 namespace
 {
+
+/// Hips closer than this (horizontally) stand inside each other: two
+/// fighters side by side with hanging arms need about 0.7 m.
+constexpr float cClearance = 1.0f;
+/// A spot must also be free of props: nothing within this of where the
+/// hips and the chest will be (a body is about 0.4 m across).
+constexpr float cBodyRadius = 0.3f;
+constexpr float cChestAboveHips = 0.5f;
+/// Rings of spots around the reset point, this far apart, tried nearest
+/// first; three rings leave room for 24 fighters at once.
+constexpr float cRingSpacing = 1.2f;
+constexpr int cRings = 3;
+/// Eight spots a ring, turned from the reset point's forward: beside it
+/// first, then ahead and behind, then the diagonals.
+constexpr std::array<float, 8> cRingDegrees{90.0f, 270.0f, 0.0f, 180.0f, 45.0f, 135.0f, 225.0f, 315.0f};
 
 /// The effect at the point, when there is both.
 void SpawnResetEffect(eng::Scene& scene, const eng::TemplateRef& effect, const eng::SceneObject* point,
@@ -61,6 +81,47 @@ eng::SceneObject* RK_OutOfBounds::CarriedCamera() const
 	return camera != nullptr && camera->followCamera != nullptr ? &camera->followCamera->GetSceneObject() : nullptr;
 }
 
+eng::Vec3 RK_OutOfBounds::ClearSpotNear(eng::Vec3 resetAt) const
+{
+	// Fighters are told apart by their hips, lying ones included; anything
+	// else by what overlaps the body standing there.
+	std::vector<eng::Vec3> others;
+	for (const RK_Dependencies* fighter : GetScene().FindComponents<RK_Dependencies>())
+		if (fighter != dependencies.Get() && fighter->player != nullptr && fighter->player->rootPhysics != nullptr)
+			others.push_back(fighter->player->rootPhysics->GetPosition());
+	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
+	const eng::SceneObject& self = GetSceneObject().GetRoot();
+	auto bodyFits = [&](eng::Vec3 at)
+	{
+		if (world == nullptr)
+			return true;
+		for (const eng::Collider* collider : world->OverlapSphere(at, cBodyRadius))
+			if (&collider->GetSceneObject().GetRoot() != &self)
+				return false;
+		return true;
+	};
+	auto clear = [&](eng::Vec3 spot)
+	{
+		const eng::Vec3 hips = spot + hipsAboveContainer;
+		for (const eng::Vec3& other : others)
+			if (std::hypot(other.x - hips.x, other.z - hips.z) < cClearance)
+				return false;
+		return bodyFits(hips) && bodyFits(hips + eng::Vec3{0.0f, cChestAboveHips, 0.0f});
+	};
+	if (clear(resetAt))
+		return resetAt;
+	const eng::Quat facing = resetPoint->GetRotation();
+	for (int ring = 1; ring <= cRings; ++ring)
+		for (const float degrees : cRingDegrees)
+		{
+			const eng::Vec3 offset = eng::Quat::AngleAxis(degrees, eng::Vec3::Up()) * eng::Vec3::Forward();
+			const eng::Vec3 spot = resetAt + facing * offset * (cRingSpacing * static_cast<float>(ring));
+			if (clear(spot))
+				return spot;
+		}
+	return resetAt;
+}
+
 void RK_OutOfBounds::OnFixedUpdate()
 {
 	RK_Dependencies* hub = dependencies.Get();
@@ -101,9 +162,11 @@ void RK_OutOfBounds::OnFixedUpdate()
 	}
 	// The bodies have fallen away from their container, which stays where the
 	// fighter was placed: the whole tree moves by what puts the hips back at
-	// their standing height over the reset point.
+	// their standing height over the reset point, or beside it when another
+	// fighter already stands there.
 	eng::SceneObject& container = player.playerContainer->GetSceneObject();
-	const eng::Vec3 shift = resetPoint->GetPosition() + hipsAboveContainer - player.rootPhysics->GetPosition();
+	const eng::Vec3 shift =
+	    ClearSpotNear(resetPoint->GetPosition()) + hipsAboveContainer - player.rootPhysics->GetPosition();
 	container.SetPosition(container.GetPosition() + shift);
 	resetCompleted = true;
 }

@@ -54,6 +54,9 @@ private:
 	void RecordStance();
 	/// The camera carried along, when this fighter has one and carries it.
 	eng::SceneObject* CarriedCamera() const;
+	/// Where the hips go back down: the reset point, or the nearest spot
+	/// around it clear of every other fighter.
+	eng::Vec3 ClearSpotNear(eng::Vec3 resetAt) const;
 
 	bool checkedTrigger = false;
 	bool resetCompleted = false;

@@ -20,6 +20,9 @@ void RK_ParticleCollision::OnParticleCollision(eng::SceneObject& other)
 {
 	if (particles == nullptr || !stain)
 		return;
+	// The list is kept between frames to save allocations; this frame's hits
+	// only, or every later landing would lay the earlier stains again.
+	events.clear();
 	particles->GetCollisionEvents(other, events);
 	for (const eng::ParticleCollisionEvent& hit : events)
 	{

@@ -46,6 +46,7 @@ enum class EAction : uint8_t
 	MovementMode,
 	Restart,
 	Pause,
+	Camera,
 	Count
 };
 
@@ -55,6 +56,8 @@ struct ActionSpec
 {
 	EAction action;
 	std::string_view name;
+	/// None for an action outside the snapshot, whose reader asks the
+	/// bindings (InputBindings::WentDown) instead.
 	bool RK_Inputs::*field;
 	ESampling sampling;
 	eng::EKey key;
@@ -91,6 +94,8 @@ constexpr std::array<ActionSpec, static_cast<size_t>(EAction::Count)> cActions{{
     {EAction::Restart, "restart", &RK_Inputs::restart_Input, ESampling::Pressed, eng::EKey::R, eng::EKey::PadBack},
     // Escape and Start: the match's pause screen, the practice scene's way out.
     {EAction::Pause, "pause", &RK_Inputs::exit_Input, ESampling::Pressed, eng::EKey::Escape, eng::EKey::PadStart},
+    // The practice scene's view: the follow camera or a free one.
+    {EAction::Camera, "camera", nullptr, ESampling::Pressed, eng::EKey::V, eng::EKey::PadRight},
 }};
 
 constexpr const ActionSpec& Spec(EAction action) { return cActions[static_cast<size_t>(action)]; }

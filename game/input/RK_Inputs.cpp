@@ -35,6 +35,8 @@ void RK_Inputs::SampleDevices()
 	const InputBindings& bindings = InputBindings::Of(GetScene());
 	for (const ActionSpec& spec : cActions)
 	{
+		if (spec.field == nullptr)
+			continue;
 		bool& flag = this->*spec.field;
 		switch (spec.sampling)
 		{

@@ -73,6 +73,21 @@ public:
 	/// Draws of the special attack option; a boss stomps at the third.
 	int32_t canDoUltCount = 0;
 
+	/// The on-screen buttons of the touch controls, each holding one flag of
+	/// the snapshot (see RK_Mobile_Input).
+	enum class Buttons : int32_t
+	{
+		grabButton = 0,       ///< mouseLeft_input
+		punchLeftButton = 1,  ///< keyPunchLeft_Input
+		punchRightButton = 2, ///< keyPunchRight_Input
+		kickLeftButton = 3,   ///< keyKickLeft_Input
+		kickRightButton = 4,  ///< keyKickRight_Input
+		jumpButton = 5,       ///< keyJump_Input
+	};
+	/// The bridge that writes the touch controls into the player's snapshot
+	/// (input/RK_Mobile_Input.h).
+	class RK_Mobile_Input;
+
 	/// Whether a movement request is held (the stick is off its centre).
 	bool HasMoveInput() const { return !key_Inputs.IsZero(); }
 

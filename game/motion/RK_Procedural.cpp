@@ -15,6 +15,7 @@
 #include "eng/RigidBody.h"
 #include "eng/SceneObject.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Rukkus
@@ -30,6 +31,9 @@ namespace
 {
 
 float LocalZ(const eng::Ref<eng::RigidBody>& body) { return body->GetSceneObject().GetLocalPosition().z; }
+
+/// Hips this much lower over the feet than at the first frame stand crouched, metres.
+constexpr float cCrouchDepth = 0.1f;
 
 } // namespace
 
@@ -82,6 +86,15 @@ void RK_Procedural::Records()
 			RestTarget(part) = joint->targetRotation;
 	}
 	bendTargetRotation = bodyUpperTarget;
+	if (IsWired())
+		standingHipsOverFeet = HipsOverFeet();
+}
+
+float RK_Procedural::HipsOverFeet() const
+{
+	const RK_Player& p = *dependencies->player;
+	return p.rootPhysics->GetPosition().y -
+	       std::min(p.footLeftPhysics->GetPosition().y, p.footRightPhysics->GetPosition().y);
 }
 
 eng::Quat& RK_Procedural::RestTarget(EBodyPart part)
@@ -470,10 +483,13 @@ void RK_Procedural::RestorePlayerPose()
 	}
 	if (legsFree)
 	{
-		Ease(p.legLeftJoint.Get(), legLeftTarget, rate, dt);
-		Ease(p.footLeftJoint.Get(), footLeftTarget, rate, dt);
-		Ease(p.legRightJoint.Get(), legRightTarget, rate, dt);
-		Ease(p.footRightJoint.Get(), footRightTarget, rate, dt);
+		// Legs straightened out of a crouch at the idle-limb rate throw the
+		// fighter up like a jump (1.4 m above standing height from a kneel).
+		const float legRate = HipsOverFeet() < standingHipsOverFeet - cCrouchDepth ? standUpSpeed : rate;
+		Ease(p.legLeftJoint.Get(), legLeftTarget, legRate, dt);
+		Ease(p.footLeftJoint.Get(), footLeftTarget, legRate, dt);
+		Ease(p.legRightJoint.Get(), legRightTarget, legRate, dt);
+		Ease(p.footRightJoint.Get(), footRightTarget, legRate, dt);
 	}
 }
 

@@ -50,6 +50,10 @@ public:
 	eng::Ref<eng::SceneObject> centerCheckPoint;
 	/// Rate (1/s) at which idle limbs return to the rest pose, default 20.
 	float restorePoseSpeed = 20.0f;
+	/// Rate (1/s) at which idle legs return to the rest pose while the fighter
+	/// stands crouched (after a kneel or getting up), default 2: the hips
+	/// rise about 0.5 m in half a second and stop at standing height.
+	float standUpSpeed = 2.0f;
 
 	// Rest targets: each joint's target rotation as found at the first frame.
 	eng::Quat rootTarget;
@@ -85,6 +89,8 @@ private:
 	/// The hub and the rig parts every step needs are all there.
 	bool IsWired() const;
 	void Records();
+	/// Height of the hips over the lower foot, metres.
+	float HipsOverFeet() const;
 	void CenterOfMass();
 	void StepPrediction();
 	void Balance();
@@ -113,6 +119,8 @@ private:
 	/// The ground probe of this physics step: every operation of one step sees
 	/// the same physics state, so one probe serves them all.
 	bool m_grounded = false;
+	/// Height of the hips over the lower foot at the first frame, metres.
+	float standingHipsOverFeet = 0.0f;
 };
 
 } // namespace Rukkus

@@ -21,7 +21,8 @@ void RegisterMotionComponents(eng::ComponentRegistry& registry)
 	    .Field("pushUpLeanDistance", &P::pushUpLeanDistance)
 	    .Field("centerMassPoint", &P::centerMassPoint)
 	    .Field("centerCheckPoint", &P::centerCheckPoint)
-	    .Field("restorePoseSpeed", &P::restorePoseSpeed);
+	    .Field("restorePoseSpeed", &P::restorePoseSpeed)
+	    .Field("standUpSpeed", &P::standUpSpeed);
 }
 
 } // namespace Rukkus

@@ -61,6 +61,10 @@ public:
 	EnabledFlag enabled;
 	/// Enabled and its object active in the hierarchy.
 	bool IsActiveAndEnabled() const;
+	/// Destroy was called on it or on an object above it, or a scene load
+	/// replaced its scene: it is still readable until the end of the frame,
+	/// but finds skip it and it counts as gone.
+	bool IsBeingDestroyed() const;
 
 	/// Shorthands for the owner's component lookups.
 	template <class T> T* GetComponent() const;

@@ -152,7 +152,7 @@ struct DeviceEvent
 		MouseMotion, ///< delta (pointer motion with no position, as a script gives it)
 		MouseMove,   ///< position, delta
 		MouseButton, ///< key (a mouse button), down, position
-		Scroll,      ///< delta.y
+		Scroll,      ///< delta: wheel notches, x to the right, y up (away from the player)
 		Touch,       ///< id, position, down (false: lifted)
 		PadAxis,     ///< axis, value
 		FocusLost,   ///< everything held comes up
@@ -200,7 +200,9 @@ public:
 	/// A mouse button went down or up with the pointer at position. The left
 	/// button is also finger 0, so the UI takes a click as a tap.
 	void FeedMouseButton(EKey button, bool down, Vec2 position);
-	void FeedScroll(float delta);
+	/// The wheel turned by delta notches: x to the right (a tilting wheel or a
+	/// trackpad), y up, away from the player.
+	void FeedScroll(Vec2 delta);
 	void FeedTouch(int id, Vec2 position, bool down);
 	/// A pad's stick or trigger (see EPadAxis); a trigger also presses its
 	/// button past half its travel and lets it go below a third.
@@ -233,7 +235,8 @@ public:
 	float GetPadAxis(EPadAxis axis) const;
 	Vec2 GetMouseDelta() const { return m_mouseDelta; }
 	Vec2 GetMousePosition() const { return m_mousePosition; }
-	float GetScroll() const { return m_scroll; }
+	/// Wheel notches this frame, x to the right and y up (see FeedScroll).
+	Vec2 GetScroll() const { return m_scroll; }
 	const std::vector<Touch>& GetTouches() const { return m_touches; }
 	bool HasKeyboard() const { return m_hasKeyboard; }
 	bool HasMouse() const { return m_hasMouse; }
@@ -259,8 +262,8 @@ private:
 	Vec2 m_mouseDelta;
 	Vec2 m_fedMousePosition;
 	Vec2 m_mousePosition;
-	float m_fedScroll = 0.0f;
-	float m_scroll = 0.0f;
+	Vec2 m_fedScroll;
+	Vec2 m_scroll;
 	std::array<float, cAxisCount> m_fedAxes{};
 	std::array<float, cAxisCount> m_axes{};
 	struct FedTouch

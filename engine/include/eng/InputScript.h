@@ -19,7 +19,8 @@ namespace eng
 ///     0.5 down W              a key or button goes down (W, 7, Space, LeftShift,
 ///     1.5 up W                Escape, MouseLeft, PadA, PadRightTrigger, ...)
 ///     2   move 40 -10         mouse motion in pixels, x right, y up (looking about)
-///     2.5 scroll -1           mouse wheel
+///     2.5 scroll -1           mouse wheel, notches down (toward the player)
+///     2.6 scroll 1 -1         a wheel that tilts too (or a trackpad): x right, y up
 ///     3   pointer 640 360     the pointer to a point of the window
 ///     3.5 click 640 360       the pointer there, the left button down and up
 ///     4   mouse move 640 360 5 -2   the mouse to a point, having moved by (5, -2), y up

@@ -91,6 +91,10 @@ public:
 	bool additive = false;
 	/// Particles keep moving with the world, not with the object.
 	bool worldSpace = true;
+	/// World velocity every world-space particle is born with on top of its
+	/// own, m/s: an effect spawned on a moving body set to that body's
+	/// velocity flies on with it. Default zero.
+	Vec3 carriedVelocity;
 
 	// --- Collision ------------------------------------------------------------
 	/// World-space particles hit the scene's colliders through the collision
@@ -102,7 +106,8 @@ public:
 	float bounce = 0.2f;
 	float lifetimeLoss = 1.0f;
 
-	/// Destroys the object once emission is over and no particle is left.
+	/// Destroys the object once emission is over and no particle is left,
+	/// here or in an effect below it (which would go with the object).
 	bool destroyWhenDone = false;
 
 	// --- Operations -----------------------------------------------------------
@@ -135,6 +140,8 @@ public:
 
 private:
 	void Simulate(float dt);
+	/// A particle system on an object below this one still plays or has particles.
+	bool EffectsBelowAlive() const;
 	void DispatchCollisions();
 
 	std::vector<Particle> m_particles;

@@ -29,7 +29,9 @@ public:
 	void BuildDrawList(std::vector<UiDrawCommand>& out) const;
 	/// The topmost element at a point that takes or blocks pointers.
 	UiElement* HitTest(Vec2 point) const;
-	/// A UI element holds that pointer (the game should ignore it).
+	/// A UI element holds that pointer (the game should ignore it): it went
+	/// down on a button, a slider, a touch control. A pointer pressed where
+	/// no element takes it is not held.
 	bool IsPointerCaptured(int pointerId) const;
 	/// The elements the last layout placed, back to front.
 	const std::vector<Ref<UiElement>>& GetLaidOut() const { return m_ordered; }

@@ -15,6 +15,8 @@ Scene& Component::GetScene() const { return m_owner->GetScene(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled && m_owner != nullptr && m_owner->IsActiveInHierarchy(); }
 
+bool Component::IsBeingDestroyed() const { return !Scene::IsLive(*this); }
+
 void Component::Invoke(std::string_view name, float delaySeconds, std::function<void()> call)
 {
 	if (m_owner == nullptr)

@@ -184,7 +184,7 @@ void Input::Feed(const DeviceEvent& event)
 		ApplyTouch(0, event.position, event.down);
 		return;
 	case DeviceEvent::EKind::Scroll:
-		m_fedScroll += event.delta.y;
+		m_fedScroll += event.delta;
 		return;
 	case DeviceEvent::EKind::Touch:
 		ApplyTouch(event.id, event.position, event.down);
@@ -225,7 +225,7 @@ void Input::FeedMouseButton(EKey button, bool down, Vec2 position)
 	Feed({.kind = DeviceEvent::EKind::MouseButton, .key = button, .down = down, .position = position});
 }
 
-void Input::FeedScroll(float delta) { Feed({.kind = DeviceEvent::EKind::Scroll, .delta = {0.0f, delta}}); }
+void Input::FeedScroll(Vec2 delta) { Feed({.kind = DeviceEvent::EKind::Scroll, .delta = delta}); }
 
 void Input::FeedTouch(int id, Vec2 position, bool down)
 {
@@ -282,7 +282,7 @@ void Input::BeginFrame()
 	m_fedMouseDelta = {};
 	m_mousePosition = m_fedMousePosition;
 	m_scroll = m_fedScroll;
-	m_fedScroll = 0.0f;
+	m_fedScroll = {};
 	m_axes = m_fedAxes;
 
 	std::erase_if(m_touches, [](const Touch& touch) { return touch.ended; });

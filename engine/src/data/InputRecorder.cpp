@@ -216,7 +216,7 @@ void InputRecorder::OnFed(const DeviceEvent& event)
 		Line((event.down ? "mouse down " : "mouse up ") + key + " " + Point(window));
 		return;
 	case DeviceEvent::EKind::Scroll:
-		Line("scroll " + Number(event.delta.y));
+		Line("scroll " + (event.delta.x != 0.0f ? Point(event.delta) : Number(event.delta.y)));
 		return;
 	case DeviceEvent::EKind::Touch:
 	{

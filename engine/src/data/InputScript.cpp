@@ -64,6 +64,7 @@ constexpr std::array cLineKinds{
     LineKind{"up", "KEY", true, EKind::Device, EDevice::Key, false},
     LineKind{"move", "DX DY", true, EKind::Device, EDevice::MouseMotion, false},
     LineKind{"scroll", "DY", true, EKind::Device, EDevice::Scroll, false},
+    LineKind{"scroll", "DX DY", true, EKind::Device, EDevice::Scroll, false},
     LineKind{"pointer", "X Y", true, EKind::Pointer, EDevice::MouseMove, false},
     LineKind{"click", "X Y", true, EKind::Click, EDevice::MouseMove, false},
     LineKind{"mouse move", "X Y DX DY", true, EKind::Device, EDevice::MouseMove, false},
@@ -78,25 +79,46 @@ constexpr std::array cLineKinds{
     LineKind{"frame", "SECONDS", false, EKind::Device, EDevice::Key, false},
 };
 
-/// The kind whose verb the words after the time begin with, or nullptr.
+/// The kind whose verb the words after the time begin with, or nullptr. Of
+/// kinds that share a verb ("scroll DY", "scroll DX DY") the one whose
+/// argument count fits, else the first, whose usage then names them all.
 const LineKind* FindKind(const std::vector<std::string_view>& words, size_t& outArgumentsStart)
 {
+	const LineKind* first = nullptr;
 	for (const LineKind& kind : cLineKinds)
 	{
 		const std::vector<std::string_view> verb = Words(kind.verb);
 		if (words.size() < 1 + verb.size() || !std::equal(verb.begin(), verb.end(), words.begin() + 1))
 			continue;
 		outArgumentsStart = 1 + verb.size();
-		return &kind;
+		if (words.size() - outArgumentsStart == Words(kind.arguments).size())
+			return &kind;
+		if (first == nullptr)
+			first = &kind;
 	}
-	return nullptr;
+	return first;
+}
+
+/// "expected 'TIME scroll DY' or 'TIME scroll DX DY'": every form of the verb.
+std::string Usage(std::string_view verb)
+{
+	std::string usage;
+	for (const LineKind& kind : cLineKinds)
+		if (kind.verb == verb)
+			usage += std::string(usage.empty() ? "expected " : " or ") + "'TIME " + std::string(kind.verb) +
+			         (kind.arguments.empty() ? "" : " ") + std::string(kind.arguments) + "'";
+	return usage;
 }
 
 std::string KnownVerbs()
 {
 	std::string list;
 	for (size_t i = 0; i < cLineKinds.size(); ++i)
-		list += std::string(i == 0 ? "" : i + 1 == cLineKinds.size() ? " or " : ", ") + std::string(cLineKinds[i].verb);
+		if (i == 0 || cLineKinds[i].verb != cLineKinds[i - 1].verb)
+			list += std::string(i == 0                       ? ""
+			                    : i + 1 == cLineKinds.size() ? " or "
+			                                                 : ", ") +
+			        std::string(cLineKinds[i].verb);
 	return list;
 }
 
@@ -110,8 +132,7 @@ std::string ReadArguments(const LineKind& kind, const std::vector<std::string_vi
                           InputScript::Event& event, float& outFrameSeconds)
 {
 	const std::vector<std::string_view> wanted = Words(kind.arguments);
-	const std::string usage =
-	    "expected 'TIME " + std::string(kind.verb) + (wanted.empty() ? "" : " ") + std::string(kind.arguments) + "'";
+	const std::string usage = Usage(kind.verb);
 	if (words.size() - first != wanted.size())
 		return usage;
 	DeviceEvent& device = event.device;

@@ -232,7 +232,7 @@ SdlInputTranslator::EResult SdlInputTranslator::Translate(const SDL_Event& event
 		return EResult::None;
 	}
 	case SDL_MOUSEWHEEL:
-		input.FeedScroll(event.wheel.preciseY);
+		input.FeedScroll({event.wheel.preciseX, event.wheel.preciseY});
 		return EResult::None;
 	case SDL_FINGERDOWN:
 	case SDL_FINGERUP:

@@ -92,7 +92,7 @@ void ParticleSystem::Emit(int count)
 		if (worldSpace)
 		{
 			p.position = object.GetPosition() + rotation * offset;
-			p.velocity = rotation * p.velocity;
+			p.velocity = rotation * p.velocity + carriedVelocity;
 		}
 		p.lifetime = std::max(Lerp(minLifetime, maxLifetime, unit(m_random)), 1e-3f);
 		p.size = Lerp(minSize, maxSize, unit(m_random));
@@ -145,8 +145,16 @@ void ParticleSystem::OnLateUpdate()
 	}
 	Simulate(dt);
 	DispatchCollisions();
-	if (destroyWhenDone && m_everPlayed && !IsAlive())
+	if (destroyWhenDone && m_everPlayed && !IsAlive() && !EffectsBelowAlive())
 		GetScene().Destroy(GetSceneObject());
+}
+
+bool ParticleSystem::EffectsBelowAlive() const
+{
+	for (const ParticleSystem* below : GetSceneObject().GetComponentsInChildren<ParticleSystem>())
+		if (below != this && below->IsAlive())
+			return true;
+	return false;
 }
 
 void ParticleSystem::Simulate(float dt)

@@ -117,7 +117,12 @@ UiElement* UiSystem::HitTest(Vec2 point) const
 	return nullptr;
 }
 
-bool UiSystem::IsPointerCaptured(int pointerId) const { return m_captures.contains(pointerId); }
+bool UiSystem::IsPointerCaptured(int pointerId) const
+{
+	// A press that met no element taking pointers is the game's.
+	const auto it = m_captures.find(pointerId);
+	return it != m_captures.end() && it->second.element != nullptr;
+}
 
 void UiSystem::RoutePointers()
 {

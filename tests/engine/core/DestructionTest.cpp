@@ -54,8 +54,10 @@ TEST(Destruction, HappensAtTheEndOfTheFrameWithChildren)
 		                                                         killed = true;
 		                                                         self.GetScene().Destroy(*parentRef);
 		                                                         // Still readable for the rest of the frame, but no
-		                                                         // longer found.
+		                                                         // longer found, and it says it is going.
 		                                                         EXPECT_NE(childRef, nullptr);
+		                                                         EXPECT_TRUE(recorderRef->IsBeingDestroyed());
+		                                                         EXPECT_FALSE(self.IsBeingDestroyed());
 		                                                         EXPECT_EQ(self.GetScene().FindByName("Child"),
 		                                                                   nullptr);
 	                                                         });

@@ -55,16 +55,16 @@ TEST(Input, MotionAndScrollSumPerFrame)
 	eng::Input input;
 	input.FeedMouseMotion({3, 1});
 	input.FeedMouseMotion({-1, 2});
-	input.FeedScroll(1.0f);
-	input.FeedScroll(0.5f);
+	input.FeedScroll({0, 1});
+	input.FeedScroll({-0.25f, 0.5f}); // a wheel tilted left, or a trackpad
 	input.FeedMousePosition({100, 50});
 	input.BeginFrame();
 	EXPECT_EQ(input.GetMouseDelta(), (eng::Vec2{2, 3}));
-	EXPECT_FLOAT_EQ(input.GetScroll(), 1.5f);
+	EXPECT_EQ(input.GetScroll(), (eng::Vec2{-0.25f, 1.5f}));
 	EXPECT_EQ(input.GetMousePosition(), (eng::Vec2{100, 50}));
 	input.BeginFrame();
 	EXPECT_EQ(input.GetMouseDelta(), (eng::Vec2{}));
-	EXPECT_EQ(input.GetScroll(), 0.0f);
+	EXPECT_EQ(input.GetScroll(), (eng::Vec2{}));
 	EXPECT_EQ(input.GetMousePosition(), (eng::Vec2{100, 50}));
 }
 

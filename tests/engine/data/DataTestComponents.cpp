@@ -56,8 +56,8 @@ void Recorder::OnUpdate()
 	// kind of input and a replay fed anything else ends up elsewhere.
 	eng::Vec3 step{input.GetMouseDelta().x + input.GetMousePosition().x * 1e-3f +
 	                   input.GetPadAxis(eng::EPadAxis::LeftX),
-	               input.GetMouseDelta().y + input.GetScroll() + input.GetPadAxis(eng::EPadAxis::RightTrigger) +
-	                   eng::Screen::GetSize().y * 1e-4f,
+	               input.GetMouseDelta().y + input.GetScroll().x + input.GetScroll().y +
+	                   input.GetPadAxis(eng::EPadAxis::RightTrigger) + eng::Screen::GetSize().y * 1e-4f,
 	               0.0f};
 	for (size_t i = 0; i < static_cast<size_t>(eng::EKey::Count); ++i)
 		step.z += (input.GetKey(static_cast<eng::EKey>(i)) ? 1.0f : 0.0f) +

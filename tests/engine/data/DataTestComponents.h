@@ -88,7 +88,7 @@ struct Recorder : eng::Component
 	std::vector<float> wUpTimes;
 	int framesWithMouseLeftHeld = 0;
 	eng::Vec2 mouseTotal;
-	float scrollTotal = 0.0f;
+	eng::Vec2 scrollTotal;
 	void OnUpdate() override;
 };
 

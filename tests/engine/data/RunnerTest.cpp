@@ -69,7 +69,7 @@ protected:
 		std::vector<float> wDownTimes, wUpTimes;
 		int framesWithMouseLeftHeld = 0;
 		eng::Vec2 mouseTotal;
-		float scrollTotal = 0.0f;
+		eng::Vec2 scrollTotal;
 		bool operator==(const Recorded&) const = default;
 		Recorded& operator=(const datatest::Recorder& r)
 		{
@@ -114,6 +114,7 @@ TEST_F(RunnerTest, ReplaysAnInputScriptInGameTime)
 	                                       "1.5 move 30 -10\n"
 	                                       "1.5 move 5 0\n"
 	                                       "1.75 scroll -2\n"
+	                                       "1.8 scroll 0.5 1\n"
 	                                       "  1.9   down w   \n"
 	                                       "1.9 up W\n");
 	ASSERT_EQ(Run({"--headless", "--scene", "Replay", "--seconds", "2", "--input", script}), 0) << m_err.str();
@@ -126,7 +127,7 @@ TEST_F(RunnerTest, ReplaysAnInputScriptInGameTime)
 	ASSERT_EQ(m_recorded.wUpTimes.size(), 2u);
 	EXPECT_EQ(m_recorded.framesWithMouseLeftHeld, 15);
 	EXPECT_EQ(m_recorded.mouseTotal, eng::Vec2(35, -10));
-	EXPECT_EQ(m_recorded.scrollTotal, -2.0f);
+	EXPECT_EQ(m_recorded.scrollTotal, eng::Vec2(0.5f, -1.0f));
 }
 
 // Every kind of line a run can take in, from a script here, comes back the
@@ -138,6 +139,7 @@ TEST_F(RunnerTest, ARecordedRunReplaysToTheSameWorld)
 	const std::string script = WriteScript("0.1 down W\n"
 	                                       "0.2 move 3 -4\n"
 	                                       "0.25 scroll 2\n"
+	                                       "0.27 scroll -1.5 0.5\n"
 	                                       "0.3 pointer 100 200\n"
 	                                       "0.35 click 300 400\n"
 	                                       "0.4 mouse move 310 390 10 10\n"
@@ -161,9 +163,10 @@ TEST_F(RunnerTest, ARecordedRunReplaysToTheSameWorld)
 	    << m_err.str();
 	const Recorded original = m_recorded;
 	const std::string text = ReadFile(recording);
-	for (const char* line : {"# scene Replay\n", "# seed 7\n", "# seconds 2.500000 ", "# size 800x450\n",
-	                         "0.100000 down W\n", "0.650000 finger up 1\n", "0.700000 pad LeftX -0.75\n",
-	                         "0.900000 resize 900 600\n", "1.000000 focus lost\n", "# end 150 2.500000 "})
+	for (const char* line :
+	     {"# scene Replay\n", "# seed 7\n", "# seconds 2.500000 ", "# size 800x450\n", "0.100000 down W\n",
+	      " scroll 2\n", " scroll -1.5 0.5\n", "0.650000 finger up 1\n", "0.700000 pad LeftX -0.75\n",
+	      "0.900000 resize 900 600\n", "1.000000 focus lost\n", "# end 150 2.500000 "})
 		EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 	EXPECT_EQ(text.find(" frame "), std::string::npos) << "a headless run's frames are all of the header's length";
 
@@ -380,7 +383,8 @@ TEST(InputScript, MalformedLinesNameTheirLine)
 	    {"0 up W W", "s.txt:1: expected 'TIME up KEY'"},
 	    {"0 move 1", "s.txt:1: expected 'TIME move DX DY'"},
 	    {"0 move 1 x", "s.txt:1: expected 'TIME move DX DY'"},
-	    {"0 scroll", "s.txt:1: expected 'TIME scroll DY'"},
+	    {"0 scroll", "s.txt:1: expected 'TIME scroll DY' or 'TIME scroll DX DY'"},
+	    {"0 scroll 1 2 3", "s.txt:1: expected 'TIME scroll DY' or 'TIME scroll DX DY'"},
 	    {"0 pointer 5", "s.txt:1: expected 'TIME pointer X Y'"},
 	    {"0 click 5 5 5", "s.txt:1: expected 'TIME click X Y'"},
 	    {"0 click left 5", "s.txt:1: expected 'TIME click X Y'"},

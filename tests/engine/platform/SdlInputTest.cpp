@@ -1,9 +1,13 @@
 #include "platform/SdlInput.h"
 
+#include "eng/Presentation.h"
+#include "eng/UiTouch.h"
 #include "eng/VirtualPad.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace eng;
 
@@ -180,4 +184,70 @@ TEST(SdlInput, PadsPlugInAndOutAtAnyTimeAndActAsOne)
 		EXPECT_EQ(input.GetPadAxis(EPadAxis::LeftY), 0.0f);
 	}
 	SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// A touch screen's fingers come through SDL's event queue as finger events,
+// normalised to the window they touch; they reach the on-screen controls the
+// way the fingers of scripts do, several at once, and each lift lets go of
+// its own control.
+TEST(SdlInput, TouchScreenFingersReachTheOnScreenControls)
+{
+	// A window of the offscreen driver, without OpenGL: only its size matters.
+	setenv("SDL_VIDEODRIVER", "offscreen", 1);
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+	SDL_Window* window = SDL_CreateWindow("touch", 0, 0, 1280, 720, 0);
+	ASSERT_NE(window, nullptr) << SDL_GetError();
+	{
+		support::TestEngine t;
+		InstallPresentationSystems(t.GetEngine());
+		const auto add = [&](auto& element, Vec2 centre)
+		{
+			element.anchor = {0, 0};
+			element.position = centre;
+			element.size = {200, 200};
+			return &element;
+		};
+		auto* stick = add(t.GetScene().CreateObject("Stick").AddComponent<OnScreenJoystick>(), {200, 200});
+		auto* jump = add(t.GetScene().CreateObject("Jump").AddComponent<VirtualButton>(), {1100, 200});
+		t.Step();
+
+		SdlInputTranslator sdl;
+		// Window pixels, y down, as a screen reports a touch.
+		const auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y)
+		{
+			SDL_Event e{};
+			e.type = type;
+			e.tfinger.touchId = 1;
+			e.tfinger.fingerId = id;
+			e.tfinger.x = x / 1280.0f;
+			e.tfinger.y = y / 720.0f;
+			e.tfinger.windowID = SDL_GetWindowID(window);
+			ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+		};
+		const auto pump = [&]
+		{
+			SDL_Event event;
+			while (SDL_PollEvent(&event) != 0)
+				sdl.Translate(event, t.GetInput(), cHeight);
+			t.Step();
+		};
+		finger(SDL_FINGERDOWN, 501, 200, 520);
+		finger(SDL_FINGERDOWN, 502, 1100, 520);
+		pump();
+		finger(SDL_FINGERMOTION, 501, 400, 520);
+		pump();
+		EXPECT_TRUE(jump->IsHeld());
+		EXPECT_NEAR(stick->GetDirection().x, 1.0f, 1e-4f) << "pushed fully right";
+		EXPECT_NEAR(stick->GetDirection().y, 0.0f, 1e-4f);
+
+		finger(SDL_FINGERUP, 502, 1100, 520);
+		pump();
+		EXPECT_FALSE(jump->IsHeld());
+		EXPECT_NEAR(stick->GetDirection().x, 1.0f, 1e-4f) << "the other finger still holds the stick";
+		finger(SDL_FINGERUP, 501, 400, 520);
+		pump();
+		EXPECT_EQ(stick->GetDirection(), Vec2());
+	}
+	SDL_DestroyWindow(window);
+	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -40,6 +40,28 @@ TEST(ParticleSystem, BurstFallsFadesAndEndsHeadless)
 	EXPECT_EQ(ParticleSystem::GetTotalParticleCount(), 0);
 }
 
+// An effect whose own burst is over waits for a longer effect below it,
+// which would otherwise go with its object in mid-flight.
+TEST(ParticleSystem, AFinishedEffectWaitsForTheEffectsBelowIt)
+{
+	support::TestEngine t;
+	SceneObject& sparks = t.GetScene().CreateObject("Sparks");
+	auto& brief = sparks.AddComponent<ParticleSystem>();
+	brief.minLifetime = brief.maxLifetime = 0.2f;
+	brief.duration = 0.2f;
+	brief.destroyWhenDone = true;
+	auto& droplets = t.GetScene().CreateObject("Droplets", &sparks).AddComponent<ParticleSystem>();
+	droplets.minLifetime = droplets.maxLifetime = 1.0f;
+	droplets.duration = 0.2f;
+	droplets.destroyWhenDone = true;
+	const Ref<SceneObject> ref(sparks);
+	t.Simulate(0.6f);
+	ASSERT_TRUE(ref) << "the droplets still fly";
+	EXPECT_FALSE(droplets.GetParticles().empty());
+	t.Simulate(0.6f);
+	EXPECT_FALSE(ref) << "gone once the last one is";
+}
+
 TEST(ParticleSystem, QualityBudgetCapsLiveParticles)
 {
 	support::TestEngine t;

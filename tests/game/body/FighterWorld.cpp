@@ -40,6 +40,17 @@ void FighterWorld::LoadText(std::string_view text)
 	ASSERT_TRUE(m_fixture.LoadSceneText(text)) << m_fixture.GetError();
 }
 
+void FighterWorld::LoadListedScene(std::string_view name)
+{
+	if (m_scenes == nullptr)
+	{
+		std::string error;
+		ASSERT_TRUE(m_sceneList.Load(std::string(RK_DATA_DIR) + "/scenes.json", error)) << error;
+		m_scenes = std::make_unique<eng::SceneManager>(m_fixture.GetEngine(), m_fixture.GetLoader(), m_sceneList);
+	}
+	ASSERT_TRUE(m_scenes->LoadScene(name)) << m_scenes->GetLastError();
+}
+
 std::string ArenaWith(const std::string& fighters)
 {
 	return R"({"objects": [

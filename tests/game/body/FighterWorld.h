@@ -5,8 +5,11 @@
 #include "body/RK_Dependencies.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/SceneList.h"
+#include "eng/SceneManager.h"
 #include "support/SceneFixture.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,12 @@ public:
 	void LoadFile(std::string_view path);
 	/// Loads a scene given as text; fails the test on bad data.
 	void LoadText(std::string_view text);
+	/// Loads a scene of data/scenes.json by name through a scene manager, as
+	/// the game does; restarts (R) and scene changes then go through it too.
+	/// Fails the test on bad data.
+	void LoadListedScene(std::string_view name);
+	/// The scene manager of LoadListedScene; nullptr before it.
+	eng::SceneManager* Scenes() { return m_scenes.get(); }
 	/// Ground on the ground layer, the shared containers (with a hidden death
 	/// screen) and one fighter, the player's when isPlayer, at the origin.
 	void LoadArenaWithFighter(bool isPlayer, float dropHeight = 0.0f);
@@ -43,6 +52,8 @@ public:
 
 private:
 	support::SceneFixture m_fixture;
+	eng::SceneList m_sceneList;
+	std::unique_ptr<eng::SceneManager> m_scenes;
 };
 
 } // namespace gametest

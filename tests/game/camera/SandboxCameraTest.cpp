@@ -1,4 +1,5 @@
 #include "GameRegistry.h"
+#include "camera/CameraSwitch.h"
 #include "camera/RK_Camera.h"
 
 #include "eng/Camera.h"
@@ -78,6 +79,49 @@ TEST(RK_Camera, SandboxKeepsThePlayersFighterInFrameInBothModes)
 		const Vec3 head = view.OnScreen("Player/Player_Container/Head");
 		EXPECT_LT(head.z, 8.0f) << "followed, not just still visible from afar";
 	}
+}
+
+// V switches to the free camera: it sets out from the follow camera's view,
+// circles the fighter at 4 m under the mouse and zooms with the wheel, while
+// the follow camera keeps following unseen. V again brings the follow camera
+// back, its view untouched by the zoom.
+TEST(RK_CameraOrbit, TheSandboxSwitchesToAFreeCameraAroundTheFighterAndBack)
+{
+	SandboxView view(false);
+	support::TestEngine& engine = view.fixture.GetTestEngine();
+	eng::Scene& scene = view.fixture.GetScene();
+	const eng::Camera* follow = view.fixture.Get<eng::Camera>("Main Camera");
+	const eng::Camera* free = view.fixture.Get<eng::Camera>("Free Camera");
+	ASSERT_TRUE(follow != nullptr && free != nullptr);
+	engine.Simulate(0.5f);
+	EXPECT_EQ(eng::Camera::GetMain(scene), follow);
+
+	engine.Tap(eng::EKey::V);
+	engine.Step(1);
+	ASSERT_EQ(eng::Camera::GetMain(scene), free);
+	EXPECT_LT(Distance(free->GetSceneObject().GetPosition(), follow->GetSceneObject().GetPosition()), 0.5f)
+	    << "sets out from the follow camera's view";
+
+	engine.MoveMouse({300, -150});
+	engine.GetInput().FeedScroll({0, 1});
+	engine.Simulate(3.0f);
+	const Vec3 chest = view.fixture.Find("Player/Player_Container/BodyUpper")->GetPosition();
+	EXPECT_NEAR(Distance(free->GetSceneObject().GetPosition(), chest), 4.0f, 0.1f);
+	view.ExpectInFrame("Player/Player_Container/Head");
+	view.ExpectInFrame("Player/Player_Container/FootLeft");
+	EXPECT_LT(free->fieldOfView, 76.0f) << "zoomed in from 85";
+
+	// Meanwhile the fighter is carried off; the follow camera went after it.
+	eng::SceneObject& container = *view.fixture.Find("Player/Player_Container");
+	container.SetPosition(container.GetPosition() + Vec3{3.0f, 0.0f, 6.0f});
+	engine.Simulate(1.5f);
+	engine.Tap(eng::EKey::V);
+	engine.Step(1);
+	EXPECT_EQ(eng::Camera::GetMain(scene), follow);
+	EXPECT_FALSE(view.fixture.Get<Rukkus::CameraSwitch>("Views")->IsFree());
+	view.ExpectInFrame("Player/Player_Container/Head");
+	EXPECT_LT(view.OnScreen("Player/Player_Container/Head").z, 8.0f);
+	EXPECT_EQ(follow->fieldOfView, 70.0f);
 }
 
 } // namespace

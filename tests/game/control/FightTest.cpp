@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace
@@ -29,8 +32,9 @@ constexpr int cStepsPerSecond = 50;
 class Fight
 {
 public:
-	explicit Fight(const std::string& sceneText = {})
+	explicit Fight(const std::string& sceneText = {}, uint64_t seed = 1)
 	{
+		m_world.Fixture().GetEngine().GetRandom().Seed(seed);
 		if (sceneText.empty())
 			m_world.LoadFile("scenes/Sandbox.json");
 		else
@@ -146,34 +150,87 @@ TEST(Fight, AFullPunchToTheHeadKnocksTheEnemyOutForAWhileAndATapDoesNot)
 	}
 }
 
+/// The sandbox loaded with the first seed from which the player's fighter
+/// draws that wind-up for its first punch.
+std::unique_ptr<Fight> SandboxWithWindUp(int windUp)
+{
+	for (uint64_t seed = 1; seed < 100; ++seed)
+	{
+		auto fight = std::make_unique<Fight>(std::string{}, seed);
+		if (fight->Player().controller->GetRandomizeAtk() == windUp)
+			return fight;
+	}
+	ADD_FAILURE() << "no seed draws wind-up " << windUp;
+	return nullptr;
+}
+
 // What a player does in the sandbox: walk up to the fighter ahead and throw a
-// full punch. The player's head tracks the nearest enemy and the punch goes at
-// its head; whether the hand meets it depends on the wind-up and the distance
-// (the limp arm swings the hand on an arc), so of three walk-ups of different
-// lengths at least two knock it out.
+// full punch. The head tracks the nearest enemy and the punch goes at its
+// head, and it lands from every wind-up, whether the walk-up ends close
+// (0.65 m, hips to hips), midway (0.85 m) or at the edge of reach (1.2 m).
+// The puncher is carried into the blow but keeps its feet on the ground.
 TEST(Fight, WalkingUpToTheFighterAheadAndPunchingKnocksItOut)
 {
-	int knockOuts = 0;
-	for (const int walkFrames : {19, 28, 37})
+	struct Case
 	{
-		SCOPED_TRACE(walkFrames);
-		Fight fight;
-		Rukkus::RK_Dependencies& enemy = fight.World().Fighter("EnemyAhead");
-		fight.Hold(EKey::W, walkFrames);
-		EXPECT_EQ(fight.Player().controller->trackObject.Get(), enemy.health->targetPos.Get());
-		EXPECT_TRUE(fight.Player().controller->headTracking);
+		int walkFrames;
+		float endsNear; ///< metres between the hips when the punch goes
+	};
+	for (const Case& c : {Case{19, 0.65f}, Case{17, 0.85f}, Case{15, 1.2f}})
+		for (int windUp = 0; windUp < 3; ++windUp)
+		{
+			SCOPED_TRACE(testing::Message() << "walked " << c.walkFrames << " frames, wind-up " << windUp);
+			std::unique_ptr<Fight> fight = SandboxWithWindUp(windUp);
+			ASSERT_NE(fight, nullptr);
+			Rukkus::RK_Dependencies& enemy = fight->World().Fighter("EnemyAhead");
+			Rukkus::RK_Player& rig = *fight->Player().player;
+			fight->Hold(EKey::W, c.walkFrames);
+			EXPECT_EQ(fight->Player().controller->trackObject.Get(), enemy.health->targetPos.Get());
+			fight->Press(EKey::E);
+			fight->World().Steps(cStepsPerSecond);
+			const eng::Vec3 gap = enemy.player->rootPhysics->GetPosition() - rig.rootPhysics->GetPosition();
+			EXPECT_NEAR(std::hypot(gap.x, gap.z), c.endsNear, 0.1f) << "the approach";
+			const float feet = std::min(rig.footLeftPhysics->GetPosition().y, rig.footRightPhysics->GetPosition().y);
+			fight->Release(EKey::E);
+			bool knockedOut = false;
+			float feetRise = 0.0f;
+			for (int step = 0; step < cStepsPerSecond; ++step)
+			{
+				fight->World().Steps(1);
+				knockedOut = knockedOut || enemy.state->isKnockedOut;
+				feetRise = std::max(
+				    feetRise,
+				    std::min(rig.footLeftPhysics->GetPosition().y, rig.footRightPhysics->GetPosition().y) - feet);
+				ASSERT_TRUE(fight->Player().state->balanced) << "at step " << step;
+			}
+			EXPECT_TRUE(knockedOut);
+			EXPECT_LT(feetRise, 0.3f) << "the puncher's feet";
+			EXPECT_FALSE(fight->World().Fighter("EnemyRight").state->isKnockedOut);
+		}
+}
+
+// A full punch at a fighter out of reach carries the puncher after its fist
+// about a metre, on its feet, instead of flinging it five metres.
+TEST(Fight, AFullPunchThatMeetsNothingCarriesThePuncherAboutAStep)
+{
+	for (const float distance : {2.5f, 4.5f})
+	{
+		SCOPED_TRACE(distance);
+		Fight fight(FaceToFace(distance));
+		ASSERT_TRUE(fight.Player().controller->headTracking);
+		const eng::RigidBody& hips = *fight.Player().player->rootPhysics;
+		const eng::Vec3 start = hips.GetPosition();
 		fight.Hold(EKey::E, cStepsPerSecond);
-		bool knockedOut = false;
-		for (int step = 0; step < cStepsPerSecond / 2 && !knockedOut; ++step)
+		for (int step = 0; step < 2 * cStepsPerSecond; ++step)
 		{
 			fight.World().Steps(1);
-			knockedOut = enemy.state->isKnockedOut;
+			ASSERT_TRUE(fight.Player().state->balanced) << "at step " << step;
 		}
-		knockOuts += knockedOut ? 1 : 0;
-		EXPECT_FALSE(fight.World().Fighter("EnemyRight").state->isKnockedOut);
-		EXPECT_FALSE(fight.Player().state->isKnockedOut);
+		const eng::Vec3 moved = hips.GetPosition() - start;
+		EXPECT_LT(std::hypot(moved.x, moved.z), 1.5f);
+		EXPECT_NEAR(hips.GetPosition().y, 1.05f, 0.1f) << "standing";
+		EXPECT_FALSE(fight.World().Fighter("Enemy").state->isKnockedOut);
 	}
-	EXPECT_GE(knockOuts, 2);
 }
 
 TEST(Fight, TheGuardRaisesTheLeftArmAndTheShieldIsOnFrom0_4sUntil0_2sAfterIt)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -14,6 +16,21 @@ namespace
 using Rukkus::CointainerManager;
 using Rukkus::EnemyManager;
 using Rukkus::GameManager;
+
+/// Runs an action in its first OnUpdate, inside the frame.
+class InTheFrame : public eng::Component
+{
+public:
+	explicit InTheFrame(std::function<void(eng::Scene&)> action) : m_action(std::move(action)) {}
+	void OnUpdate() override
+	{
+		if (m_action)
+			std::exchange(m_action, nullptr)(GetScene());
+	}
+
+private:
+	std::function<void(eng::Scene&)> m_action;
+};
 
 int CountNamed(const eng::Scene& scene, std::string_view name)
 {
@@ -77,6 +94,35 @@ TEST(Singleton, InstanceOfAnUnloadedSceneIsReplaced)
 	CointainerManager* fresh = CointainerManager::GetInstance();
 	ASSERT_NE(fresh, nullptr);
 	EXPECT_FALSE(old == fresh);
+}
+
+// A scene loaded during a frame (a restart from a key handler) builds its
+// objects while the ones it replaces wait for the end of the frame: the new
+// scene keeps its own instance, filled from its data, instead of the old one
+// turning it away and leaving a fresh, empty one behind.
+TEST(Singleton, ASceneLoadedDuringAFrameKeepsItsOwnInstance)
+{
+	support::TestEngine test;
+	eng::Scene& scene = test.GetScene();
+	eng::SceneObject& oldContainers = scene.CreateObject("Containers");
+	oldContainers.AddComponent<CointainerManager>();
+	eng::Ref<CointainerManager> fresh;
+	scene.CreateObject("Restart").AddComponent<InTheFrame>(
+	    [&fresh](eng::Scene& inFrame)
+	    {
+		    inFrame.ClearForLoad("Again", 0);
+		    eng::SceneObject& newContainers = inFrame.CreateObject("Containers");
+		    fresh = &newContainers.AddComponent<CointainerManager>();
+		    fresh->particleContainer = &inFrame.CreateObject("Particles", &newContainers);
+		    EXPECT_EQ(CointainerManager::GetInstance(), fresh.Get()) << "asked for before the frame ends";
+	    });
+	test.Step();
+	test.Step();
+
+	ASSERT_FALSE(fresh == nullptr) << "the new scene's instance stays";
+	EXPECT_EQ(CointainerManager::GetInstance(), fresh.Get());
+	EXPECT_NE(CointainerManager::GetInstance()->particleContainer, nullptr);
+	EXPECT_EQ(CountNamed(scene, "CointainerManager"), 0) << "no empty instance was made";
 }
 
 TEST(Singleton, RemoveInstanceDestroysOnlyTheComponent)

@@ -1,10 +1,13 @@
 // Marks the fights leave: dust where running feet strike, and stains where
 // the droplets of a hit land, which lie a while and shrink away.
 
+#include "body/RK_Player.h"
+#include "body/RK_State.h"
 #include "effects/RK_Stain.h"
 
 #include "eng/FieldCodec.h"
 #include "eng/Input.h"
+#include "eng/RigidBody.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/Template.h"
@@ -12,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -89,6 +94,61 @@ TEST(Stain, ADropletsStainLiesSixSecondsThenShrinksAway)
 	EXPECT_FALSE(stains.front() == nullptr) << "still there before 6 s";
 	world.World().Steps(20);
 	EXPECT_TRUE(stains.front() == nullptr) << "gone 0.2 s after the fade starts";
+}
+
+// A hit's droplets start where the two bodies touched and leave with the
+// struck part's velocity, so their stains land along the part's way instead
+// of behind it. A fist spun far faster by its own punch carries them no
+// faster than a thrown body. The struck part floats clear of everything, so
+// only this one hit leaves stains.
+TEST(Stain, AHitsDropletsFlyOnWithTheStruckPart)
+{
+	struct Case
+	{
+		const char* name;
+		float partSpeed;
+		float leastMeanRun; ///< along the part's way, metres
+		float mostRun;
+	};
+	for (const Case& c : {Case{"still", 0.0f, -0.6f, 1.6f}, Case{"thrown at 4 m/s", 4.0f, 1.2f, 4.0f},
+	                      Case{"spun at 300 m/s", 300.0f, 1.2f, 4.5f}})
+	{
+		SCOPED_TRACE(c.name);
+		gametest::FighterWorld world;
+		world.LoadArenaWithFighter(false);
+		world.Steps(1);
+		eng::Scene& scene = world.GetScene();
+		const eng::SceneObject& container = scene.CreateObject("Stain_Container");
+		eng::SceneObject& part = scene.CreateObject("Part");
+		part.SetPosition({4.0f, 1.5f, 0.0f});
+		auto& body = part.AddComponent<eng::RigidBody>();
+		body.useGravity = false;
+		body.SetVelocity({c.partSpeed, 0.0f, 0.0f});
+		world.Steps(1);
+		Rukkus::RK_State& state = *world.Fighter("Fighter").state;
+		const eng::Vec3 touched = part.GetPosition() + eng::Vec3{0.0f, 0.0f, 0.12f};
+		state.impactedPart = &body;
+		state.impactDir = {0.0f, 0.0f, -1.0f};
+		state.impactForce = 0.0f;
+		state.impactPoint = touched;
+		state.Damaged();
+		const eng::SceneObject* effect = state.particleContainer->GetChildren().back();
+		EXPECT_LT(eng::Distance(effect->GetPosition(), touched), 1e-4f) << "the effect starts at the contact";
+
+		world.Steps(2 * 50);
+		ASSERT_GE(container.GetChildren().size(), 4u) << "most of the six droplets landed";
+		EXPECT_LE(container.GetChildren().size(), 6u) << "one stain a droplet";
+		float meanRun = 0.0f;
+		float mostRun = 0.0f;
+		for (const eng::SceneObject* stain : container.GetChildren())
+		{
+			const eng::Vec3 run = stain->GetPosition() - touched;
+			meanRun += run.x / static_cast<float>(container.GetChildren().size());
+			mostRun = std::max(mostRun, std::hypot(run.x, run.z));
+		}
+		EXPECT_GT(meanRun, c.leastMeanRun) << "carried along the part's way";
+		EXPECT_LT(mostRun, c.mostRun);
+	}
 }
 
 } // namespace

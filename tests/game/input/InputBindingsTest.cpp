@@ -44,6 +44,7 @@ TEST(InputBindings, TheShippedFileHoldsTheBuiltInDefaults)
 	EXPECT_EQ(file.Key(EAction::Jump), EKey::Space);
 	EXPECT_EQ(file.Pad(EAction::Punch), EKey::PadRightTrigger);
 	EXPECT_EQ(file.Pad(EAction::Look), std::nullopt);
+	EXPECT_EQ(file.Key(EAction::Camera), EKey::V);
 }
 
 // Each case spoils the shipped file in one way; the file is refused whole

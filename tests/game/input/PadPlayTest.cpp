@@ -30,13 +30,13 @@ support::CsvTable PlaySandbox(const std::string& script, const std::string& extr
 
 // The left stick walks the fighter up to the dummy ahead, the right trigger
 // winds a punch up and throws it as it comes up, and the dummy goes down. As
-// with the keyboard, whether the hand meets the head depends on the walk
-// (of nine walk-ups from 0.25 to 0.7 s, seven knocked it out); of three, at
-// least two must.
+// with the keyboard, the walk-ups end within punching reach of the dummy
+// (1.2 to 0.6 m, hips to hips): shorter ones stop beyond it, longer ones
+// body to body, where the fist meets the chest. Of three, at least two must.
 TEST(PadPlay, AScriptOfPadLinesWalksPunchesAndKnocksOutTheDummy)
 {
 	int knockOuts = 0;
-	for (const double walk : {0.25, 0.35, 0.45})
+	for (const double walk : {0.3, 0.35, 0.4})
 	{
 		SCOPED_TRACE(walk);
 		char script[256];

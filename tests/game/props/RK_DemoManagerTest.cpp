@@ -6,7 +6,6 @@
 
 #include "eng/Engine.h"
 #include "eng/Input.h"
-#include "eng/SceneList.h"
 #include "eng/SceneManager.h"
 #include "eng/SceneObject.h"
 #include "game/body/FighterWorld.h"
@@ -25,10 +24,7 @@ struct Practice
 {
 	Practice()
 	{
-		std::string error;
-		EXPECT_TRUE(list.Load(std::string(RK_DATA_DIR) + "/scenes.json", error)) << error;
-		scenes = std::make_unique<eng::SceneManager>(world.Fixture().GetEngine(), world.Fixture().GetLoader(), list);
-		EXPECT_TRUE(scenes->LoadScene("Sandbox")) << scenes->GetLastError();
+		world.LoadListedScene("Sandbox");
 		world.Steps(2);
 	}
 	void Tap(EKey key)
@@ -40,8 +36,6 @@ struct Practice
 	}
 
 	gametest::FighterWorld world;
-	eng::SceneList list;
-	std::unique_ptr<eng::SceneManager> scenes;
 };
 
 TEST(RK_DemoManager, MSwitchesTheMovementModeAndRStartsTheSceneAgain)
@@ -57,7 +51,7 @@ TEST(RK_DemoManager, MSwitchesTheMovementModeAndRStartsTheSceneAgain)
 	eng::Ref<eng::SceneObject> before = &practice.world.Fighter("Player").GetSceneObject();
 	practice.Tap(EKey::R);
 	EXPECT_TRUE(before == nullptr) << "the old scene is gone";
-	EXPECT_EQ(practice.scenes->GetActiveSceneName(), "Sandbox");
+	EXPECT_EQ(practice.world.Scenes()->GetActiveSceneName(), "Sandbox");
 	EXPECT_NE(practice.world.GetScene().FindByName("Player"), nullptr);
 }
 
@@ -65,7 +59,7 @@ TEST(RK_DemoManager, EscapeStaysWhenLeavingIsSwitchedOff)
 {
 	Practice practice;
 	practice.Tap(EKey::Escape);
-	EXPECT_EQ(practice.scenes->GetActiveSceneName(), "Sandbox");
+	EXPECT_EQ(practice.world.Scenes()->GetActiveSceneName(), "Sandbox");
 }
 
 // Without a fighter the keyboard is read directly, N toggling slow motion.

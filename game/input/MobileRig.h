@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+#include "eng/Object.h"
+#include "eng/SceneObject.h"
+#include "eng/UiTouch.h"
+
+namespace Rukkus
+{
+
+class Touchfield;
+
+/// The scene's touch controls: an on-screen joystick, six buttons and a drag
+/// area. Each frame it reads them and writes their values into the player's
+/// input snapshot through RK_Inputs::RK_Mobile_Input. Every control comes
+/// from the scene data; one that is missing is skipped.
+///
+/// It reads the drag area's movement as that area last measured it, so the
+/// scene data puts the rig after its Touchfield (creation order is update
+/// order): the pointer movement then reaches the snapshot in its own frame.
+class MobileRig : public Singleton<MobileRig>
+{
+public:
+	/// Walks: its direction is the movement request.
+	eng::Ref<eng::OnScreenJoystick> joystick;
+	/// Hold to reach and grab with the left hand.
+	eng::Ref<eng::VirtualButton> grabButton;
+	/// Hold to guard.
+	eng::Ref<eng::VirtualButton> punchLeftButton;
+	/// Hold to wind the right punch up; let go to throw it.
+	eng::Ref<eng::VirtualButton> punchRightButton;
+	/// Hold to wind a kick up; let go to kick.
+	eng::Ref<eng::VirtualButton> kickLeftButton;
+	eng::Ref<eng::VirtualButton> kickRightButton;
+	/// Hold to jump, again each time the fighter is back on the ground.
+	eng::Ref<eng::VirtualButton> jumpButton;
+	/// The drag area: its finger's movement stands in for the mouse's.
+	eng::Ref<Touchfield> touchfield;
+	/// The touch interface's death screen, for the scene to show; nothing
+	/// in the game reads it.
+	eng::Ref<eng::SceneObject> DeathUI;
+
+	/// Hands the joystick, the six buttons and the drag movement on.
+	void OnUpdate() override;
+};
+
+} // namespace Rukkus

@@ -1,0 +1,270 @@
+// The game with --touch, headless: fingers of a script on the shipped touch
+// layout, laid out for the window's size, steer the player's fighter in the
+// Sandbox through the same calls a touch screen's events take.
+
+#include "GameRun.h"
+
+#include "support/CsvTable.h"
+#include "support/TempPath.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace
+{
+
+using gametest::FighterRows;
+using gametest::RunGame;
+using Rows = std::vector<std::vector<std::string>>;
+
+/// A control of the touch layout as the UI dump gives it: window pixels, y down.
+struct Control
+{
+	float x = 0, y = 0, w = 0, h = 0;
+	float CenterX() const { return x + w * 0.5f; }
+	float CenterY() const { return y + h * 0.5f; }
+};
+
+/// The touch controls a --touch run of the scene lays out for that size, by
+/// name ("Joystick", "PunchRight", ...); empty when it shows none.
+std::map<std::string, Control> TouchLayout(const std::string& args, const std::string& size = "1280x720")
+{
+	const std::string dump = support::TempPath("touch-layout.json");
+	std::remove(dump.c_str());
+	const gametest::GameRun run =
+	    RunGame("--headless --touch --seconds 0.1 --no-ads --size " + size + " --ui-dump " + dump + " " + args);
+	EXPECT_EQ(run.exitCode, 0) << run.err;
+	std::map<std::string, Control> layout;
+	const nlohmann::json ui = nlohmann::json::parse(gametest::ReadWholeFile(dump), nullptr, false);
+	if (!ui.is_object())
+		return layout;
+	const std::string prefix = "TouchControls/";
+	for (const nlohmann::json& e : ui["elements"])
+	{
+		const std::string path = e["path"];
+		if (path.rfind(prefix, 0) == 0 && e["visible"].get<bool>())
+			layout[path.substr(prefix.size())] = {e["rect"][0], e["rect"][1], e["rect"][2], e["rect"][3]};
+	}
+	return layout;
+}
+
+std::string At(const Control& c, float dx = 0, float dy = 0)
+{
+	char text[64];
+	std::snprintf(text, sizeof text, "%.0f %.0f", c.CenterX() + dx, c.CenterY() + dy);
+	return text;
+}
+
+/// Finger 1 down on the stick at `from` and pushed straight up past its rim
+/// 0.05 s later (the push starts at `from` + 0.05), lifted at `to`.
+std::string StickUp(const std::map<std::string, Control>& layout, double from, double to)
+{
+	const Control& stick = layout.at("Joystick");
+	char text[256];
+	std::snprintf(text, sizeof text, "%.2f finger down 1 %s\n%.2f finger move 1 %s\n%.2f finger up 1\n", from,
+	              At(stick).c_str(), from + 0.05, At(stick, 0, -stick.h).c_str(), to);
+	return text;
+}
+
+std::string Finger(int id, const Control& control, double from, double to)
+{
+	char text[256];
+	std::snprintf(text, sizeof text, "%.2f finger down %d %s\n%.2f finger up %d\n", from, id, At(control).c_str(), to,
+	              id);
+	return text;
+}
+
+/// The lines of several scripts in the order of their times.
+std::string InTimeOrder(const std::string& lines)
+{
+	std::vector<std::pair<double, std::string>> timed;
+	size_t start = 0;
+	while (start < lines.size())
+	{
+		const size_t end = lines.find('\n', start);
+		const std::string line = lines.substr(start, end - start);
+		timed.emplace_back(std::stod(line), line);
+		start = end == std::string::npos ? lines.size() : end + 1;
+	}
+	std::stable_sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+	std::string script;
+	for (const auto& [time, line] : timed)
+		script += line + "\n";
+	return script;
+}
+
+/// A headless --touch Sandbox run of the script at 50 frames a second, traced.
+support::CsvTable PlaySandbox(const std::string& lines, double seconds, const std::string& extra = "--touch")
+{
+	const std::string script = InTimeOrder(lines);
+	const std::string trace = support::TempPath("touch-play.csv");
+	const gametest::GameRun run =
+	    RunGame("--headless --scene Sandbox --frame-dt 0.02 --seconds " + std::to_string(seconds) + " " + extra +
+	            " --trace " + trace + " --input " + gametest::WriteTempFile("touch-play.txt", script));
+	EXPECT_EQ(run.exitCode, 0) << run.err;
+	return support::ReadCsv(trace);
+}
+
+/// The row of the step at t seconds.
+const std::vector<std::string>& RowAt(const support::CsvTable& trace, const Rows& rows, double t)
+{
+	for (const auto& row : rows)
+		if (std::fabs(trace.Number(row, "t") - t) < 0.005)
+			return row;
+	ADD_FAILURE() << "no row at " << t;
+	return rows.front();
+}
+
+/// Forward speed of the hips between two moments, m/s.
+float SpeedAlongZ(const support::CsvTable& trace, const Rows& rows, double from, double to)
+{
+	return (trace.Number(RowAt(trace, rows, to), "root_z") - trace.Number(RowAt(trace, rows, from), "root_z")) /
+	       static_cast<float>(to - from);
+}
+
+// A finger holding the stick pushed up walks the fighter forward, as fast
+// as W does with the keyboard (after 1.5 s under way, about 4.9 m/s of the
+// walk's 5.5: the legs take the rest back). Keys pressed meanwhile change
+// nothing (Shift would run): in touch mode the controls alone write the
+// snapshot.
+TEST(TouchPlay, AFingerPushingTheStickUpWalksForwardAtTheWalkingSpeed)
+{
+	const auto layout = TouchLayout("--scene Sandbox");
+	ASSERT_TRUE(layout.contains("Joystick"));
+	const support::CsvTable touch =
+	    PlaySandbox(StickUp(layout, 0.45, 4.5) + "1.0 down LeftShift\n1.0 down S\n3.5 up S\n", 4.5);
+	const support::CsvTable keys = PlaySandbox("0.5 down W\n4.5 up W\n", 4.5, "");
+	const Rows player = FighterRows(touch, "Player");
+	ASSERT_FALSE(player.empty());
+	for (const double t : {1.0, 2.0, 3.0, 4.0})
+		EXPECT_EQ(touch.Number(RowAt(touch, player, t), "move_y"), 1.0f) << t;
+	const float speed = SpeedAlongZ(touch, player, 2.0, 4.0);
+	EXPECT_NEAR(speed, SpeedAlongZ(keys, FighterRows(keys, "Player"), 2.0, 4.0), 0.03f * speed);
+	EXPECT_GT(speed, 0.85f * 5.5f);
+	EXPECT_LT(std::fabs(touch.Number(player.back(), "root_x")), 0.2f) << "straight ahead";
+	EXPECT_EQ(touch.Number(player.back(), "balanced"), 1.0f);
+}
+
+// After a walk-up, a finger held on the punch button for a second winds the
+// punch up and lifting it throws the punch, which knocks out the dummy ahead.
+// As with the pad, the walk-ups end within punching reach of the dummy
+// (1.2 to 0.6 m, hips to hips): shorter ones stop beyond it, longer ones
+// body to body, where the fist meets the chest. Of three, at least two must.
+TEST(TouchPlay, AFingerHeldOnThePunchButtonForASecondKnocksOutTheDummyAfterAWalkUp)
+{
+	const auto layout = TouchLayout("--scene Sandbox");
+	ASSERT_TRUE(layout.contains("PunchRight"));
+	int knockOuts = 0;
+	for (const double walk : {0.3, 0.35, 0.4})
+	{
+		SCOPED_TRACE(walk);
+		const support::CsvTable trace = PlaySandbox(
+		    StickUp(layout, 0.45, 0.5 + walk) + Finger(2, layout.at("PunchRight"), 0.5 + walk, 1.5 + walk), 3.5);
+		const Rows player = FighterRows(trace, "Player");
+		ASSERT_FALSE(player.empty());
+		bool punched = false;
+		for (const auto& row : player)
+		{
+			punched = punched || trace.Number(row, "punching") != 0.0f;
+			EXPECT_EQ(trace.Number(row, "knocked_out"), 0.0f) << "the player stays up";
+		}
+		EXPECT_TRUE(punched);
+		bool knockedOut = false;
+		for (const auto& row : FighterRows(trace, "EnemyAhead"))
+			knockedOut = knockedOut || trace.Number(row, "knocked_out") != 0.0f;
+		knockOuts += knockedOut ? 1 : 0;
+	}
+	EXPECT_GE(knockOuts, 2);
+}
+
+// One finger walks on the stick while another taps jump: the fighter leaves
+// the ground still walking, flies on forward and lands on its feet.
+TEST(TouchPlay, TwoFingersAtOnceJumpWhileWalking)
+{
+	const auto layout = TouchLayout("--scene Sandbox");
+	ASSERT_TRUE(layout.contains("Jump"));
+	const support::CsvTable trace =
+	    PlaySandbox(StickUp(layout, 0.45, 3.0) + Finger(2, layout.at("Jump"), 1.0, 1.2), 4.5);
+	const Rows player = FighterRows(trace, "Player");
+	ASSERT_FALSE(player.empty());
+	const float standing = trace.Number(RowAt(trace, player, 0.4), "root_y");
+	int jumps = 0;
+	bool wasJumping = false;
+	float highest = 0.0f;
+	double takeOff = 0.0;
+	for (const auto& row : player)
+	{
+		const bool jumping = trace.Number(row, "jumping") != 0.0f;
+		if (jumping && !wasJumping)
+		{
+			++jumps;
+			takeOff = trace.Number(row, "t");
+			EXPECT_EQ(trace.Number(row, "move_y"), 1.0f) << "walking as it jumps";
+		}
+		wasJumping = jumping;
+		highest = std::max(highest, trace.Number(row, "root_y"));
+		EXPECT_EQ(trace.Number(row, "knocked_out"), 0.0f);
+	}
+	EXPECT_EQ(jumps, 1) << "a tap is one jump";
+	EXPECT_GT(highest, standing + 0.5f);
+	EXPECT_GT(SpeedAlongZ(trace, player, takeOff, takeOff + 0.6), 3.0f) << "on forward through the air";
+	const auto& end = player.back();
+	EXPECT_EQ(trace.Number(end, "balanced"), 1.0f);
+	EXPECT_LT(std::fabs(trace.Number(end, "root_y") - standing), 0.1f) << "on its feet again";
+}
+
+// The layout of a phone held in landscape, at a 16:9 and a 20:9 screen: the
+// stick in thumb reach at the bottom left, the buttons at the bottom right,
+// nothing off the screen or on top of another control, everything scaled by
+// the screen's height, and the drag area under the rest. Only scenes the
+// player fights in show it, and not when the AI plays the player's fighter.
+TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
+{
+	struct Screen
+	{
+		const char* size;
+		float width, height;
+	};
+	for (const Screen screen : {Screen{"1280x720", 1280, 720}, Screen{"2400x1080", 2400, 1080}})
+	{
+		SCOPED_TRACE(screen.size);
+		const auto layout = TouchLayout("--scene Sandbox", screen.size);
+		ASSERT_EQ(layout.size(), 8u) << "the drag area, the stick and six buttons";
+		const float scale = screen.height / 720.0f;
+		const Control& area = layout.at("DragArea");
+		EXPECT_TRUE(area.x == 0 && area.y == 0 && area.w == screen.width && area.h == screen.height);
+		EXPECT_NEAR(layout.at("Joystick").w, 260.0f * scale, 0.5f);
+		for (const auto& [name, c] : layout)
+		{
+			if (name == "DragArea")
+				continue;
+			SCOPED_TRACE(name);
+			EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= screen.width && c.y + c.h <= screen.height);
+			EXPECT_GT(c.CenterY(), screen.height * 0.45f) << "in the lower half";
+			const bool left = name == "Joystick";
+			// In thumb reach: within 480 of 720 screen heights of its corner,
+			// 4.3 cm on a phone 6.5 cm high, where a thumb reaches about 6.
+			const float cornerX = left ? 0.0f : screen.width;
+			EXPECT_LT(std::hypot(c.CenterX() - cornerX, c.CenterY() - screen.height), 480.0f * scale)
+			    << "from its corner";
+			for (const auto& [other, o] : layout)
+			{
+				if (other == name || other == "DragArea")
+					continue;
+				EXPECT_GE(std::hypot(c.CenterX() - o.CenterX(), c.CenterY() - o.CenterY()), (c.w + o.w) * 0.5f)
+				    << "clear of " << other;
+			}
+		}
+	}
+	EXPECT_EQ(TouchLayout("--scene \"3. Gameplay\"").size(), 8u) << "the spawned player's controls";
+	EXPECT_TRUE(TouchLayout("--scene \"3. Gameplay\" --autoplay").empty());
+	EXPECT_TRUE(TouchLayout("--scene \"2. MainMenu\"").empty());
+}
+
+} // namespace
