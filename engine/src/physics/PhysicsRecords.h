@@ -72,8 +72,6 @@ struct BodyRecord
 	std::vector<ColliderRecord*> solids;
 	bool inWorld = false;
 	bool shapeDirty = true;
-	/// A solid collider moved within the body's object (its shape stays).
-	bool shapesMoved = false;
 	bool kinematic = false;
 	float builtMass = -1.0f;
 	/// Principal inertia per kilogram of mass, from the colliders.

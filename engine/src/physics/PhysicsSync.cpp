@@ -31,51 +31,6 @@ btTransform ShapePose(const Collider& collider)
 	return ToBt(object.TransformPoint(collider.center), object.GetRotation());
 }
 
-/// A pose within an ancestor's frame, with the scale that frame has.
-struct FrameInAncestor
-{
-	Vec3 position;
-	Quat rotation = Quat::Identity();
-	Vec3 scale = Vec3::One();
-};
-
-/// The pose of object in ancestor's unscaled frame, composed down the tree
-/// from ancestor the way the scene composes world poses from the root.
-FrameInAncestor FrameIn(const SceneObject& object, const SceneObject& ancestor)
-{
-	if (&object == &ancestor || object.GetParent() == nullptr)
-		return {Vec3{}, Quat::Identity(), ancestor.GetLossyScale()};
-	const FrameInAncestor parent = FrameIn(*object.GetParent(), ancestor);
-	return {parent.position + parent.rotation * object.GetLocalPosition().Scaled(parent.scale),
-	        parent.rotation * object.GetLocalRotation(), parent.scale.Scaled(object.GetLocalScale())};
-}
-
-/// Pose of a solid collider's shape in its body's object frame. Taken from
-/// the local poses, not from the two world poses: those carry round-off that
-/// grows with the distance from the origin (about 1e-6 m at 10 m), which made
-/// the hands' and feet's shapes look moved every step.
-btTransform ShapePoseInBody(const Collider& collider, const SceneObject& bodyObject)
-{
-	const FrameInAncestor frame = FrameIn(collider.GetSceneObject(), bodyObject);
-	return ToBt(frame.position + frame.rotation * collider.center.Scaled(frame.scale), frame.rotation);
-}
-
-/// Smallest move of a shape within its body that re-places it: 0.1 mm, and
-/// 0.001 rad (0.06 degrees). Anything less is not worth a change to the body.
-constexpr btScalar cShapeMoveMetres = btScalar(1e-4);
-constexpr btScalar cShapeTurnRadians = btScalar(1e-3);
-
-bool ShapeMoved(const btTransform& from, const btTransform& to)
-{
-	if ((to.getOrigin() - from.getOrigin()).length2() > cShapeMoveMetres * cShapeMoveMetres)
-		return true;
-	// The turn's vector part is sin(angle / 2): exact for small turns, where a
-	// quaternion dot product has long run out of digits.
-	const btQuaternion turn = from.getRotation().inverse() * to.getRotation();
-	const btScalar halfSine = btVector3(turn.x(), turn.y(), turn.z()).length();
-	return halfSine > cShapeTurnRadians * btScalar(0.5);
-}
-
 /// Per-second decay rate to Bullet's per-second damping fraction.
 btScalar Damping(float rate)
 {
@@ -240,9 +195,13 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 		material->setFriction(collider.friction);
 		material->setRestitution(collider.bounciness);
 	}
-	if (solidOnBody && !body->shapeDirty && &object != &ownerBody->GetSceneObject() &&
-	    ShapeMoved(record.relative, ShapePoseInBody(collider, ownerBody->GetSceneObject())))
-		body->shapesMoved = true;
+	if (solidOnBody && !body->shapeDirty && &object != &ownerBody->GetSceneObject())
+	{
+		const btTransform relative = ObjectPose(ownerBody->GetSceneObject()).inverse() * ShapePose(collider);
+		if (!(relative.getOrigin() - record.relative.getOrigin()).fuzzyZero() ||
+		    std::fabs(std::fabs(relative.getRotation().dot(record.relative.getRotation())) - 1) > btScalar(1e-6))
+			body->shapeDirty = true;
+	}
 }
 
 void PhysicsWorld::Impl::DetachCollider(ColliderRecord& record)
@@ -295,8 +254,8 @@ void PhysicsWorld::Impl::UpdateBodyLayers(BodyRecord& record)
 void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 {
 	record.shapeDirty = false;
-	record.shapesMoved = false;
 	const SceneObject& object = record.body->GetSceneObject();
+	const btTransform objectPose = ObjectPose(object);
 	const btTransform oldCom = record.comLocal;
 
 	record.solids.clear();
@@ -305,12 +264,47 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 			record.solids.push_back(collider.get());
 
 	auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(record.solids.size()));
+	std::vector<btScalar> masses;
+	btScalar totalVolume = 0;
 	for (ColliderRecord* solid : record.solids)
 	{
-		solid->relative = ShapePoseInBody(*solid->collider, object);
+		solid->relative = objectPose.inverse() * ShapePose(*solid->collider);
 		compound->addChildShape(solid->relative, solid->shape.get());
+		const Vec3 scale = AbsScale(solid->collider->GetSceneObject().GetLossyScale());
+		masses.push_back(ShapeVolume(*solid->collider, scale));
+		totalVolume += masses.back();
 	}
-	btCollisionShape* shape = FrameBodyShape(record, compound.get());
+
+	btCollisionShape* shape = &record.emptyShape;
+	record.comLocal.setIdentity();
+	record.inertiaPerKg = {0.1f, 0.1f, 0.1f};
+	const bool single = record.solids.size() == 1 && record.solids[0]->shape->isConvex();
+	if (single)
+	{
+		// One convex collider is the body's shape itself: cheaper than a
+		// compound, and Bullet sweeps only convex shapes for CCD.
+		shape = record.solids[0]->shape.get();
+		record.comLocal = record.solids[0]->relative;
+		shape->calculateLocalInertia(1, record.inertiaPerKg);
+	}
+	else if (!record.solids.empty())
+	{
+		// Mass follows volume; the body's frame is the principal frame of
+		// the colliders about their common centre of mass.
+		for (btScalar& mass : masses)
+			mass /= totalVolume;
+		btTransform principal;
+		btVector3 inertia;
+		compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+		for (int i = 0; i < compound->getNumChildShapes(); ++i)
+			compound->updateChildTransform(i, principal.inverse() * compound->getChildTransform(i), false);
+		compound->recalculateLocalAabb();
+		record.comLocal = principal;
+		const btScalar floor = btScalar(1e-6);
+		record.inertiaPerKg = {std::max(inertia.x(), floor), std::max(inertia.y(), floor),
+		                       std::max(inertia.z(), floor)};
+		shape = compound.get();
+	}
 
 	btRigidBody& body = *record.rigidBody;
 	if (record.inWorld)
@@ -322,7 +316,7 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	body.setInterpolationWorldTransform(body.getWorldTransform());
 	if (record.compound)
 		retiredCompounds.push_back(std::move(record.compound));
-	record.compound = shape == compound.get() ? std::move(compound) : nullptr;
+	record.compound = record.solids.empty() || single ? nullptr : std::move(compound);
 	record.builtMass = -1.0f;
 	body.setFriction(record.solids.empty() ? 0.6f : record.solids[0]->collider->friction);
 	body.setRestitution(record.solids.empty() ? 0.0f : record.solids[0]->collider->bounciness);
@@ -332,72 +326,6 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	UpdateBodyLayers(record);
 	if (record.inWorld)
 		world.updateSingleAabb(&body);
-}
-
-void PhysicsWorld::Impl::MoveBodyShapes(BodyRecord& record)
-{
-	// The same shapes in new places (a glove turned on its hand): the
-	// compound's children move in place, so the body keeps its pairs, their
-	// collision algorithms and its contacts.
-	record.shapesMoved = false;
-	const SceneObject& object = record.body->GetSceneObject();
-	const btTransform oldCom = record.comLocal;
-	for (size_t i = 0; i < record.solids.size(); ++i)
-	{
-		ColliderRecord& solid = *record.solids[i];
-		solid.relative = ShapePoseInBody(*solid.collider, object);
-		if (record.compound)
-			record.compound->updateChildTransform(static_cast<int>(i), solid.relative, false);
-	}
-	FrameBodyShape(record, record.compound.get());
-
-	btRigidBody& body = *record.rigidBody;
-	const btTransform objectNow = body.getWorldTransform() * oldCom.inverse();
-	body.setWorldTransform(objectNow * record.comLocal);
-	body.setInterpolationWorldTransform(body.getWorldTransform());
-	record.builtMass = -1.0f;
-	if (record.inWorld)
-		world.updateSingleAabb(&body);
-}
-
-btCollisionShape* PhysicsWorld::Impl::FrameBodyShape(BodyRecord& record, btCompoundShape* compound)
-{
-	record.comLocal.setIdentity();
-	record.inertiaPerKg = {0.1f, 0.1f, 0.1f};
-	if (record.solids.empty())
-		return &record.emptyShape;
-	if (record.solids.size() == 1 && record.solids[0]->shape->isConvex())
-	{
-		// One convex collider is the body's shape itself: cheaper than a
-		// compound, and Bullet sweeps only convex shapes for CCD.
-		btCollisionShape* shape = record.solids[0]->shape.get();
-		record.comLocal = record.solids[0]->relative;
-		shape->calculateLocalInertia(1, record.inertiaPerKg);
-		return shape;
-	}
-	// Mass follows volume; the body's frame is the principal frame of the
-	// colliders about their common centre of mass.
-	btAssert(compound != nullptr && compound->getNumChildShapes() == static_cast<int>(record.solids.size()));
-	std::vector<btScalar> masses;
-	btScalar totalVolume = 0;
-	for (const ColliderRecord* solid : record.solids)
-	{
-		const Vec3 scale = AbsScale(solid->collider->GetSceneObject().GetLossyScale());
-		masses.push_back(ShapeVolume(*solid->collider, scale));
-		totalVolume += masses.back();
-	}
-	for (btScalar& mass : masses)
-		mass /= totalVolume;
-	btTransform principal;
-	btVector3 inertia;
-	compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-	for (size_t i = 0; i < record.solids.size(); ++i)
-		compound->updateChildTransform(static_cast<int>(i), principal.inverse() * record.solids[i]->relative, false);
-	compound->recalculateLocalAabb();
-	record.comLocal = principal;
-	const btScalar floor = btScalar(1e-6);
-	record.inertiaPerKg = {std::max(inertia.x(), floor), std::max(inertia.y(), floor), std::max(inertia.z(), floor)};
-	return compound;
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
@@ -432,8 +360,6 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 	btRigidBody& body = *record.rigidBody;
 	if (record.shapeDirty)
 		RebuildBodyShape(record);
-	else if (record.shapesMoved)
-		MoveBodyShapes(record);
 
 	// A kinematic switch changes Bullet's static and dynamic lists: re-add.
 	if (component.isKinematic != record.kinematic)

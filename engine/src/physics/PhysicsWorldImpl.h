@@ -136,16 +136,7 @@ struct PhysicsWorld::Impl
 	/// What queries need: new components and code moves, skipped when nothing changed.
 	void SyncForQuery();
 	void SyncJoint(physics::JointRecord& record);
-	/// The body's colliders changed (one added, removed, switched or
-	/// reshaped): a new shape, and its pairs filtered again.
 	void RebuildBodyShape(physics::BodyRecord& record);
-	/// The body's colliders moved within it: the same shape, re-placed.
-	void MoveBodyShapes(physics::BodyRecord& record);
-	/// The body's centre-of-mass frame and inertia from its solids' poses,
-	/// their compound's children placed in that frame; returns the shape
-	/// the body takes: the compound (needed for several solids, in their
-	/// order), a single convex collider's own shape, or the empty shape.
-	btCollisionShape* FrameBodyShape(physics::BodyRecord& record, btCompoundShape* compound);
 	void AddBodyToWorld(physics::BodyRecord& record);
 	void RemoveBodyFromWorld(physics::BodyRecord& record);
 	void RemoveJointFromWorld(physics::JointRecord& record);
