@@ -228,7 +228,7 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderRecord& record)
 void PhysicsWorld::Impl::RefilterPairs(btCollisionObject& object)
 {
 	if (object.getBroadphaseHandle() != nullptr)
-		broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), &dispatcher);
+		pairIndex.CleanPairsOf(object.getBroadphaseHandle(), *broadphase.getOverlappingPairCache(), &dispatcher);
 }
 
 void PhysicsWorld::Impl::UpdateBodyLayers(BodyRecord& record)

@@ -75,6 +75,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner)
 	gCompoundCompoundChildShapePairCallback = &ShapesMayTouch;
 	gContactAddedCallback = &CombineColliderMaterials;
 	world.getPairCache()->setOverlapFilterCallback(&filter);
+	world.getPairCache()->setInternalGhostPairCallback(&pairIndex);
 	world.setGravity(ToBt(inOwner.m_settings.gravity));
 	world.setForceUpdateAllAabbs(true);
 	btContactSolverInfo& info = world.getSolverInfo();

@@ -2,6 +2,7 @@
 
 #include "physics/ContactTracker.h"
 #include "physics/DriveSolver.h"
+#include "physics/PairIndex.h"
 #include "physics/PhysicsRecords.h"
 
 #include "eng/PhysicsWorld.h"
@@ -99,6 +100,8 @@ struct PhysicsWorld::Impl
 
 	btDefaultCollisionConfiguration configuration;
 	physics::LayerDispatcher dispatcher{&configuration};
+	/// Declared before the broadphase: it hears of pairs until the last goes.
+	physics::PairIndex pairIndex;
 	btDbvtBroadphase broadphase;
 	physics::DriveSolver solver;
 	physics::LayerFilter filter;
