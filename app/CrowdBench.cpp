@@ -16,12 +16,16 @@ namespace
 {
 
 constexpr std::array cCounts{1, 4, 16, 64, 128, 256};
-/// Each count is timed in cRuns runs of cRunSteps steps, the game's and the
-/// baseline's in turns so that both meet the same load of a busy machine;
-/// the median run counts. The fighters stand throughout; each baseline run
-/// starts from a new world, its ragdolls falling from the fighter's pose.
+/// Each count is timed in cRuns runs, the game's and the baseline's in turns
+/// so that both meet the same load of a busy machine; the median run counts.
+/// A run is 250 steps, or as many as make 4,000 fighter-steps for a crowd
+/// (25 steps of 256), so that the whole table takes minutes, not an hour.
+/// The fighters stand throughout; each baseline run starts from a new world,
+/// its ragdolls falling from the fighter's pose.
 constexpr int cRuns = 5;
-constexpr int cRunSteps = 250;
+constexpr int cRunFighterSteps = 4000;
+
+int RunSteps(int count) { return std::clamp(cRunFighterSteps / count, 25, 250); }
 
 struct Cost
 {
@@ -30,14 +34,14 @@ struct Cost
 };
 
 /// Cost per step of steps steps.
-template <class Steppable> Cost TimeSteps(Steppable& simulation, const InstructionCounter& counter)
+template <class Steppable> Cost TimeSteps(Steppable& simulation, int steps, const InstructionCounter& counter)
 {
 	const uint64_t before = counter.Read();
 	const auto start = std::chrono::steady_clock::now();
-	simulation.Step(cRunSteps);
+	simulation.Step(steps);
 	const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
 	const double instructions = static_cast<double>(counter.Read() - before);
-	return {spent.count() / cRunSteps, instructions / cRunSteps};
+	return {spent.count() / steps, instructions / steps};
 }
 
 Cost Median(std::vector<Cost> runs)
@@ -73,10 +77,10 @@ int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dat
 		std::vector<Cost> gameRuns, passiveRuns;
 		for (int run = 0; run < cRuns; ++run)
 		{
-			gameRuns.push_back(TimeSteps(crowd, counter));
+			gameRuns.push_back(TimeSteps(crowd, RunSteps(count), counter));
 			PassiveRagdolls passive(crowd.GetRagdoll(), count, Rukkus::FighterCrowd::cSpacing,
 			                        Rukkus::FighterCrowd::cStepSeconds, physics.substeps, physics.solverIterations);
-			passiveRuns.push_back(TimeSteps(passive, counter));
+			passiveRuns.push_back(TimeSteps(passive, RunSteps(count), counter));
 		}
 		const Cost game = Median(gameRuns);
 		const Cost baseline = Median(passiveRuns);
@@ -95,8 +99,9 @@ int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dat
 		else
 			std::printf("  %26s  %29s\n", "-", "-");
 	}
-	std::printf("each figure: the median of %d runs of %d steps of %.2f s, game and baseline in turns\n", cRuns,
-	            cRunSteps, static_cast<double>(Rukkus::FighterCrowd::cStepSeconds));
+	std::printf("each figure: the median of %d runs of %d steps of %.2f s (%d fighter-steps for crowds), game and "
+	            "baseline in turns\n",
+	            cRuns, RunSteps(1), static_cast<double>(Rukkus::FighterCrowd::cStepSeconds), cRunFighterSteps);
 	if (!counter.IsAvailable())
 		std::printf("instructions: this machine offers no counter (%s)\n", counter.GetProblem().c_str());
 	return 0;
