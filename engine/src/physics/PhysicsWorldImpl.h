@@ -2,6 +2,7 @@
 
 #include "physics/ContactTracker.h"
 #include "physics/DriveSolver.h"
+#include "physics/IslandBatches.h"
 #include "physics/PairIndex.h"
 #include "physics/PhysicsRecords.h"
 
@@ -43,6 +44,12 @@ public:
 
 protected:
 	void integrateTransforms(btScalar timeStep) override;
+	/// Bullet's island by island solve, with each island's joints found
+	/// without a walk over every joint of the world.
+	void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+private:
+	IslandBatches m_islands;
 };
 
 /// Pairs whose layers do not collide never reach the narrow phase, and no

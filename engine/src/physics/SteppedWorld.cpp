@@ -22,4 +22,16 @@ void SteppedWorld::integrateTransforms(btScalar timeStep)
 	}
 }
 
+void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo)
+{
+	m_sortedConstraints.resize(m_constraints.size());
+	for (int i = 0; i < m_constraints.size(); ++i)
+		m_sortedConstraints[i] = m_constraints[i];
+	m_islands.Begin(m_sortedConstraints, *m_constraintSolver, solverInfo, getDebugDrawer(), getDispatcher());
+	m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+	m_islandManager->buildAndProcessIslands(getDispatcher(), this, &m_islands);
+	m_islands.Finish();
+	m_constraintSolver->allSolved(solverInfo, getDebugDrawer());
+}
+
 } // namespace eng::physics
