@@ -7,21 +7,20 @@
 #include "eng/PhysicsWorld.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace
 {
 
-constexpr std::array cCounts{1, 4, 16, 64, 128, 256};
 /// Each count is timed in cRuns runs, the game's and the baseline's in turns
 /// so that both meet the same load of a busy machine; the median run counts.
 /// A run is 250 steps, or as many as make 4,000 fighter-steps for a crowd
 /// (25 steps of 256), so that the whole table takes minutes, not an hour.
-/// The fighters stand throughout; each baseline run starts from a new world,
-/// its ragdolls falling from the fighter's pose.
+/// Both settle for a second first, as the fighters come down onto their
+/// feet: the fighters then stand, the passive ragdolls lie where they fell.
 constexpr int cRuns = 5;
 constexpr int cRunFighterSteps = 4000;
 
@@ -58,15 +57,21 @@ Cost Median(std::vector<Cost> runs)
 
 } // namespace
 
-int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dataDir)
+const std::vector<int>& DefaultCrowdCounts()
+{
+	static const std::vector<int> counts{1, 4, 16, 64, 128, 256};
+	return counts;
+}
+
+int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dataDir, const std::vector<int>& counts)
 {
 	const InstructionCounter counter;
 	const eng::PhysicsSettings physics;
 	std::printf("fighters  game_us_per_step  passive_bullet_us_per_step  ratio  balanced"
 	            "  game_per_fighter_vs_1  passive_per_fighter_vs_1  game_instructions_per_step"
 	            "  passive_instructions_per_step\n");
-	Cost gameAlone, passiveAlone;
-	for (const int count : cCounts)
+	std::optional<Cost> gameAlone, passiveAlone;
+	for (const int count : counts)
 	{
 		Rukkus::FighterCrowd crowd(registry, dataDir, count);
 		if (!crowd.GetError().empty())
@@ -74,12 +79,13 @@ int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dat
 			std::fprintf(stderr, "rukkus: bench: %s\n", crowd.GetError().c_str());
 			return 1;
 		}
+		PassiveRagdolls passive(crowd.GetRagdoll(), count, Rukkus::FighterCrowd::cSpacing,
+		                        Rukkus::FighterCrowd::cStepSeconds, physics.substeps, physics.solverIterations);
+		passive.Step(Rukkus::FighterCrowd::cSettleSteps);
 		std::vector<Cost> gameRuns, passiveRuns;
 		for (int run = 0; run < cRuns; ++run)
 		{
 			gameRuns.push_back(TimeSteps(crowd, RunSteps(count), counter));
-			PassiveRagdolls passive(crowd.GetRagdoll(), count, Rukkus::FighterCrowd::cSpacing,
-			                        Rukkus::FighterCrowd::cStepSeconds, physics.substeps, physics.solverIterations);
 			passiveRuns.push_back(TimeSteps(passive, RunSteps(count), counter));
 		}
 		const Cost game = Median(gameRuns);
@@ -89,11 +95,15 @@ int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dat
 			gameAlone = game;
 			passiveAlone = baseline;
 		}
+		std::printf("%8d  %16.1f  %26.1f  %5.2f  %d/%d", count, game.microseconds, baseline.microseconds,
+		            game.microseconds / baseline.microseconds, crowd.CountBalanced(), count);
+		// Against one fighter alone, when the table has one.
 		const double fighters = static_cast<double>(count);
-		std::printf("%8d  %16.1f  %26.1f  %5.2f  %d/%d  %21.2f  %24.2f", count, game.microseconds,
-		            baseline.microseconds, game.microseconds / baseline.microseconds, crowd.CountBalanced(), count,
-		            game.microseconds / fighters / gameAlone.microseconds,
-		            baseline.microseconds / fighters / passiveAlone.microseconds);
+		if (gameAlone && passiveAlone)
+			std::printf("  %21.2f  %24.2f", game.microseconds / fighters / gameAlone->microseconds,
+			            baseline.microseconds / fighters / passiveAlone->microseconds);
+		else
+			std::printf("  %21s  %24s", "-", "-");
 		if (counter.IsAvailable())
 			std::printf("  %26.0f  %29.0f\n", game.instructions, baseline.instructions);
 		else

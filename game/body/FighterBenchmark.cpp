@@ -18,8 +18,6 @@ namespace Rukkus
 namespace
 {
 
-constexpr int cSettleSteps = 50;
-
 std::string CrowdScene(int count)
 {
 	const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));

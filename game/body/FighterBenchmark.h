@@ -22,6 +22,8 @@ class FighterCrowd
 public:
 	static constexpr float cStepSeconds = 0.02f;
 	static constexpr float cSpacing = 3.0f;
+	/// Steps of the settling second.
+	static constexpr int cSettleSteps = 50;
 
 	/// Builds the crowd and lets it settle for a second (the fighters come
 	/// down onto their feet); see GetError.
