@@ -2,6 +2,7 @@
 
 #include "CrowdBench.h"
 #include "body/FighterTrace.h"
+#include "weapons/StrikeTrial.h"
 
 #include "eng/Engine.h"
 #include "eng/PhysicsWorld.h"
@@ -49,6 +50,61 @@ std::string CountsProblem(std::string_view list)
 	           : std::string();
 }
 
+/// Every weapon of the fighter template's set, at a dummy 0.5 to 1.6 m ahead,
+/// in each of the three wind-ups: the fastest contact of a full-charge
+/// strike (+ where it hits), then how many hit with the held weapon's
+/// colliders swept and with discrete detection only, and what each costs.
+int BenchStrikes(const eng::ComponentRegistry& registry, const std::string& dataDir)
+{
+	std::string error;
+	const std::vector<std::string> set = Rukkus::WeaponSetNames(registry, dataDir, error);
+	if (set.empty())
+	{
+		std::fprintf(stderr, "rukkus: bench: %s\n",
+		             error.empty() ? "the fighter template has no weapons" : error.c_str());
+		return 1;
+	}
+	std::printf("fastest contact (m/s) of a full-charge strike, + where it hits; one column per wind-up 0/1/2\n");
+	std::printf("weapon  metres:");
+	for (int tenths = 5; tenths <= 16; ++tenths)
+		std::printf("      %4.1f     ", tenths / 10.0);
+	std::printf("  swept  discrete  us/step swept  discrete\n");
+	for (const std::string& weapon : set)
+	{
+		std::printf("%-14s", weapon.c_str());
+		int hits[2] = {0, 0};
+		double cost[2] = {0.0, 0.0};
+		int tries = 0;
+		for (int tenths = 5; tenths <= 16; ++tenths)
+		{
+			for (int pose = 0; pose < 3; ++pose)
+			{
+				for (int sweep = 0; sweep < 2; ++sweep)
+				{
+					Rukkus::StrikeTrial trial{weapon, static_cast<float>(tenths) / 10.0f, pose};
+					if (sweep == 1)
+						trial.detection = eng::ECollisionDetection::Discrete;
+					const Rukkus::StrikeResult result = Rukkus::RunStrike(registry, dataDir, trial);
+					if (!result.error.empty())
+					{
+						std::fprintf(stderr, "rukkus: bench: %s\n", result.error.c_str());
+						return 1;
+					}
+					hits[sweep] += result.Registered() ? 1 : 0;
+					cost[sweep] += result.microsecondsPerStep;
+					if (sweep == 0)
+						std::printf(" %4.0f%c", static_cast<double>(result.fastestContact),
+						            result.Registered() ? '+' : ' ');
+				}
+				++tries;
+			}
+		}
+		std::printf("  %2d/%d   %2d/%d   %7.1f  %7.1f\n", hits[0], tries, hits[1], tries, cost[0] / tries,
+		            cost[1] / tries);
+	}
+	return 0;
+}
+
 } // namespace
 
 void InstallTraceOption(eng::Runner& runner)
@@ -78,9 +134,13 @@ void InstallTraceOption(eng::Runner& runner)
 
 void InstallBenchOption(eng::Runner& runner)
 {
-	runner.AddOption("--bench", "NAME", "run a benchmark instead of the game (fighters)",
+	runner.AddOption("--bench", "NAME", "run a benchmark instead of the game (fighters, strikes)",
 	                 [](std::string_view value)
-	                 { return value == "fighters" ? std::string() : std::string("the benchmark is 'fighters'"); });
+	                 {
+		                 return value == "fighters" || value == "strikes"
+		                            ? std::string()
+		                            : std::string("the benchmarks are 'fighters' and 'strikes'");
+	                 });
 	runner.AddOption("--bench-counts", "N,N,...", "the fighter counts of --bench fighters (1,4,16,64,128,256)",
 	                 CountsProblem);
 }
@@ -91,10 +151,16 @@ bool RunBenchmarkIfAsked(const std::vector<std::string>& args, eng::Runner& runn
 	const auto bench = std::find(args.begin(), args.end(), "--bench");
 	if (bench == args.end())
 		return false;
-	if (bench + 1 == args.end() || *(bench + 1) != "fighters")
+	const std::string name = bench + 1 == args.end() ? std::string() : *(bench + 1);
+	if (name != "fighters" && name != "strikes")
 	{
-		std::fprintf(stderr, "rukkus: --bench: the benchmark is 'fighters'\n");
+		std::fprintf(stderr, "rukkus: --bench: the benchmarks are 'fighters' and 'strikes'\n");
 		outExitCode = 2;
+		return true;
+	}
+	if (name == "strikes")
+	{
+		outExitCode = BenchStrikes(runner.GetRegistry(), dataDir);
 		return true;
 	}
 	std::vector<int> counts = DefaultCrowdCounts();

@@ -116,7 +116,9 @@ void RegisterInput(eng::ComponentRegistry& registry)
 	    .Field("isMobileMode", &I::isMobileMode)
 	    .Field("isBoss", &I::isBoss)
 	    .Field("stompSfx", &I::stompSfx)
-	    .Field("strafeDuration", &I::strafeDuration);
+	    .Field("strafeDuration", &I::strafeDuration)
+	    .Field("attackRange", &I::attackRange)
+	    .Field("retreatRange", &I::retreatRange);
 }
 
 } // namespace

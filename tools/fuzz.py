@@ -308,7 +308,7 @@ def read_trace(path):
         reader = csv.reader(f)
         header = next(reader, [])
         axes = [i for i, name in enumerate(header) if PART_AXES.match(name)]
-        column = {name: header.index(name) for name in ("fighter", "max_contact_speed", "parts_cut",
+        column = {name: header.index(name) for name in ("fighter", "max_contact_speed", "severed_parts",
                                                          "recovered_bodies") if name in header}
         for cells in reader:
             if len(cells) != len(header):
@@ -324,9 +324,9 @@ def read_trace(path):
                 seen["hardest"] = max(seen["hardest"], float(cells[column["max_contact_speed"]]))
             if "recovered_bodies" in column:
                 seen["recovered"] = max(seen["recovered"], int(cells[column["recovered_bodies"]]))
-            if "parts_cut" in column:
+            if "severed_parts" in column:
                 name = cells[column["fighter"]]
-                cut[name] = max(cut.get(name, 0), int(cells[column["parts_cut"]]))
+                cut[name] = max(cut.get(name, 0), int(cells[column["severed_parts"]]))
     seen["cut"] = sum(cut.values())
     return seen
 

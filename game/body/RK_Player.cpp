@@ -1,5 +1,7 @@
 #include "RK_Player.h"
 
+#include "body/FighterLayer.h"
+
 #include <limits>
 
 namespace Rukkus
@@ -62,6 +64,9 @@ void RK_Player::OnCreate()
 		jointContainer.push_back(this->*part.joint);
 	for (size_t i = 0; i < cBodyPartCount; ++i)
 		playerJoints[i] = jointContainer[i];
+
+	if (playerContainer != nullptr)
+		PutOnFighterLayer(GetSceneObject(), playerContainer->GetSceneObject());
 }
 
 eng::RigidBody* RK_Player::Physics(EBodyPart part) const { return (this->*Fields(part).physics).Get(); }

@@ -93,7 +93,8 @@ public:
 	/// severed part keeps its slot.
 	std::array<eng::Ref<eng::ConfigurableJoint>, cBodyPartCount> playerJoints;
 
-	/// Builds the drive records, applies the standing drives and lists the joints.
+	/// Builds the drive records, applies the standing drives, lists the joints
+	/// and puts the body on the fighter's layer.
 	void OnCreate() override;
 
 	eng::RigidBody* Physics(EBodyPart part) const;

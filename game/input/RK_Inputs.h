@@ -57,6 +57,12 @@ public:
 	eng::AudioClipRef stompSfx;
 	/// Seconds a strafe lasts, default 3.
 	float strafeDuration = 3.0f;
+	/// Metres from the hips to the target's target point within which the AI
+	/// attacks, and beyond which it approaches and strafes; default 3.
+	float attackRange = 3.0f;
+	/// Metres from the hips to the target's target point at which a retreat
+	/// ends; default 8.
+	float retreatRange = 8.0f;
 
 	// The opponent AI's state, written by the AI itself; open to read.
 	/// Hold time of the current attack, and the delay of its cooldown.
@@ -108,8 +114,9 @@ private:
 	void Attack();
 	/// Metres from this fighter's hips to its target.
 	float DistanceToTarget() const;
-	/// The hips' forward or right axis, flattened and normalised.
-	eng::Vec3 Flat(eng::Vec3 axis) const;
+	/// A direction (the hips' right axis, the way to the target) flattened and
+	/// normalised; zero when nothing of it is left.
+	eng::Vec3 Flat(eng::Vec3 direction) const;
 	/// Steers: the controller's move direction and the matching movement request.
 	void Steer(eng::Vec3 direction, eng::Vec2 request);
 	void PunchLeft();

@@ -1,9 +1,10 @@
 // The opponent AI: a handful of flags, three random draws and four timers that
 // write an enemy's input snapshot. It approaches its target, circles it by
-// strafing, attacks within 3 m with a guard or a right punch held for a
-// random time, backs off after an attack and waits between manoeuvres. The
-// controller does the rest, exactly as for the player: it faces the target
-// through head tracking and throws what the snapshot asks for.
+// strafing, attacks within its attack range with a guard or a right punch
+// held for a random time, backs off after an attack and waits between
+// manoeuvres. The controller does the rest, exactly as for the player: it
+// faces the target through head tracking and throws what the snapshot asks
+// for.
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
@@ -25,10 +26,6 @@ namespace Rukkus
 namespace
 {
 
-/// Closer than this, the AI attacks; farther, it approaches or strafes.
-constexpr float cAttackRange = 3.0f;
-/// A retreat ends this far from the target.
-constexpr float cRetreatRange = 8.0f;
 constexpr float cSpecialJumpSeconds = 0.5f;
 /// Damage and camera shake of a boss's stomp on the player standing on the ground.
 constexpr float cStompDamage = 15.0f;
@@ -53,9 +50,9 @@ float RK_Inputs::DistanceToTarget() const
 	return eng::Distance(dependencies->player->rootPhysics->GetPosition(), controller.trackObject->GetPosition());
 }
 
-eng::Vec3 RK_Inputs::Flat(eng::Vec3 axis) const
+eng::Vec3 RK_Inputs::Flat(eng::Vec3 direction) const
 {
-	const eng::Vec3 flat{axis.x, 0.0f, axis.z};
+	const eng::Vec3 flat{direction.x, 0.0f, direction.z};
 	const float length = flat.Length();
 	return length > 1e-5f ? flat / length : eng::Vec3{};
 }
@@ -88,15 +85,20 @@ void RK_Inputs::DecisionStep()
 
 	// Nothing moves within the decision, so one measure serves every step.
 	const float d = DistanceToTarget();
-	if (!actionPerform && d < cAttackRange)
+	if (!actionPerform && d < attackRange)
 		Attack();
 
 	const eng::SceneObject& hips = hub->player->rootPhysics->GetSceneObject();
 	const float inRange = controller.headTrackDistance;
+	// Approach and retreat go straight at the target and away from it. Along
+	// the hips' forward axis, which turns toward a moving target only at the
+	// turning rate, two fighters approaching each other (5.5 and 3.2 m/s)
+	// fell into circling one another 2.5 m apart, for three minutes.
+	const eng::Vec3 toTarget = Flat(controller.trackObject->GetPosition() - hips.GetPosition());
 	if (doMoveFoward)
 	{
-		if (d > cAttackRange && d < inRange)
-			Steer(Flat(hips.Forward()), {0.0f, 1.0f});
+		if (d > attackRange && d < inRange)
+			Steer(toTarget, {0.0f, 1.0f});
 		else
 		{
 			doMoveFoward = false;
@@ -105,8 +107,8 @@ void RK_Inputs::DecisionStep()
 	}
 	if (doMoveBackward)
 	{
-		if (d < cRetreatRange)
-			Steer(-Flat(hips.Forward()), {0.0f, -1.0f});
+		if (d < retreatRange)
+			Steer(-toTarget, {0.0f, -1.0f});
 		else
 		{
 			doMoveBackward = false;
@@ -122,7 +124,7 @@ void RK_Inputs::DecisionStep()
 			continue;
 		StartSequence(EndStrafe());
 		actionPerform = true;
-		if (d > cAttackRange && d < inRange)
+		if (d > attackRange && d < inRange)
 			Steer(right ? Flat(hips.Right()) : -Flat(hips.Right()), {right ? 1.0f : -1.0f, 0.0f});
 		else
 		{

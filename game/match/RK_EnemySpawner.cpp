@@ -8,6 +8,7 @@
 #include "effects/RK_Sound.h"
 #include "input/RK_Inputs.h"
 #include "match/EnemyManager.h"
+#include "weapons/RK_Weapons.h"
 
 #include "eng/Engine.h"
 #include "eng/Scene.h"
@@ -86,6 +87,11 @@ void RK_EnemySpawner::HandOver(eng::SceneObject& fighter, bool isPlayer) const
 	}
 	if (RK_Dismemberment* dismember = hub->dismember.Get())
 		dismember->dismemberContainer = dismemberContainer;
+	if (RK_Weapons* weapons = hub->weapons.Get())
+	{
+		weapons->weaponContainer = weaponContainer;
+		weapons->particleContainer = particleContainer;
+	}
 	if (RK_OutOfBounds* outOfBound = hub->outOfBound.Get())
 	{
 		outOfBound->resetPoint = resetPoint;

@@ -9,6 +9,7 @@
 #include "menus/MainMenuManager.h"
 #include "menus/MusicManager.h"
 #include "menus/PointerGaze.h"
+#include "menus/RegisterProgressionComponents.h"
 #include "menus/ShopManager.h"
 #include "menus/UIUpgradeManager.h"
 #include "profile/CharacterStatsManager.h"
@@ -89,13 +90,6 @@ void RegisterMenuScreens(eng::ComponentRegistry& registry)
 	    .Field("weaponPos", &C::weaponPos)
 	    .Field("shieldPos", &C::shieldPos)
 	    .Field("cameraz", &C::cameraz);
-	registry.Register<UIUpgradeManager>("UIUpgradeManager").Field("mode", &UIUpgradeManager::mode);
-	using S = ShopManager;
-	registry.Register<S>("ShopManager")
-	    .Field("chapterStats", &S::chapterStats)
-	    .Field("holderWeapon", &S::holderWeapon)
-	    .Field("holderShield", &S::holderShield)
-	    .Field("isWeapon", &S::isWeapon);
 	registry.Register<PointerGaze>("PointerGaze")
 	    .Field("fighter", &PointerGaze::fighter)
 	    .Field("reach", &PointerGaze::reach)
@@ -165,6 +159,7 @@ void RegisterMenuComponents(eng::ComponentRegistry& registry)
 {
 	RegisterSceneChanges(registry);
 	RegisterMenuScreens(registry);
+	RegisterProgressionComponents(registry);
 }
 
 } // namespace Rukkus

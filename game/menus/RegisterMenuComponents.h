@@ -8,7 +8,8 @@ class ComponentRegistry;
 namespace Rukkus
 {
 
-/// Scene loading and the ad placements, with the fields scene data may set.
+/// Scene loading, the ad placements, the menu and what gold buys there, with
+/// the fields scene data may set.
 void RegisterMenuComponents(eng::ComponentRegistry& registry);
 
 } // namespace Rukkus

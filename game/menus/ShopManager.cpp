@@ -1,8 +1,12 @@
 #include "menus/ShopManager.h"
 
+#include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/SceneObject.h"
+#include "eng/UiControls.h"
+
+#include <string>
 
 namespace Rukkus
 {
@@ -10,10 +14,12 @@ namespace Rukkus
 namespace
 {
 
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown)
+/// Shows the display object and the button of the item at index, and hides
+/// those of every other item.
+void ShowItem(const Pieces& display, const Pieces& buttons, int index)
 {
-	if (eng::SceneObject* target = object.Get())
-		target->SetActive(shown);
+	ShowOnly(display, index);
+	ShowOnly(buttons, index);
 }
 
 } // namespace
@@ -25,14 +31,101 @@ CharacterStatsManager& ShopManager::Profile()
 	return *chapterStats;
 }
 
+void ShopManager::PlaySound()
+{
+	if (mainMenuManager == nullptr)
+		mainMenuManager = MainMenuManager::GetInstance();
+	if (MainMenuManager* menu = mainMenuManager.Get())
+		menu->PlaySFXMenu();
+}
+
+ShopManager::List ShopManager::Shown()
+{
+	if (isWeapon)
+		return {weapons, buttonWeapon, checkmarkWeapon, counter};
+	return {shield, buttonShield, checkmarkShield, counterShield};
+}
+
+void ShopManager::OnStart()
+{
+	Profile();
+	if (mainMenuManager == nullptr)
+		mainMenuManager = MainMenuManager::GetInstance();
+	counter = ValidIndex(Profile().GetChoosenWeapon(), weapons.size());
+	counterShield = ValidIndex(Profile().GetChoosenShield(), shield.size());
+	ShowOnly(buttonWeapon, counter);
+	ShowOnly(buttonShield, counterShield);
+	UpdareGold();
+	RemoveAllCheckmark();
+	if (eng::Button* next = nextButton.Get())
+		next->onClick.push_back([this] { OnNextButton(); });
+	if (eng::Button* prev = prevButton.Get())
+		prev->onClick.push_back([this] { OnPrevButton(); });
+}
+
 void ShopManager::CheckForMode()
 {
 	SetShown(holderWeapon, isWeapon);
 	SetShown(holderShield, !isWeapon);
+	// The items of the other list go with its stand.
+	ShowOnly(isWeapon ? buttonShield : buttonWeapon, -1);
+	const List list = Shown();
+	const int stored = isWeapon ? Profile().GetChoosenWeapon() : Profile().GetChoosenShield();
+	list.counter = ValidIndex(stored, list.display.size());
+	ShowItem(list.display, list.buttons, list.counter);
+	RemoveAllCheckmark();
+	if (static_cast<size_t>(list.counter) < list.checkmarks.size())
+		SetShown(list.checkmarks[static_cast<size_t>(list.counter)], true);
+}
+
+void ShopManager::OnNextButton() { Browse(1); }
+void ShopManager::OnPrevButton() { Browse(-1); }
+
+void ShopManager::Browse(int by)
+{
+	const List list = Shown();
+	const int length = static_cast<int>(list.display.size());
+	if (length > 0)
+	{
+		list.counter = Stepped(list.counter, by, length);
+		ShowItem(list.display, list.buttons, list.counter);
+	}
+	PlaySound();
+}
+
+void ShopManager::ChooseGlove(int val)
+{
+	PlaySound();
+	RemoveAllCheckmark();
 	if (isWeapon)
-		counter = Profile().GetChoosenWeapon();
+		Profile().SetChoosenWeapon(val);
 	else
-		counterShield = Profile().GetChoosenShield();
+		Profile().SetChoosenShield(val);
+}
+
+bool ShopManager::BuySomething(int val)
+{
+	PlaySound();
+	const int gold = Profile().GetOwnedMoney();
+	if (gold < val)
+		return false;
+	Profile().SetOwnedMoney(gold - val);
+	UpdareGold();
+	return true;
+}
+
+bool ShopManager::CheckGold(int val) { return Profile().GetOwnedMoney() >= val; }
+
+void ShopManager::UpdareGold()
+{
+	if (eng::Label* gold = txtGold.Get())
+		gold->text = std::to_string(Profile().GetOwnedMoney());
+}
+
+void ShopManager::RemoveAllCheckmark()
+{
+	ShowOnly(checkmarkWeapon, -1);
+	ShowOnly(checkmarkShield, -1);
 }
 
 } // namespace Rukkus

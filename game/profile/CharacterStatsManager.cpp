@@ -48,5 +48,7 @@ int CharacterStatsManager::GetChoosenShield() const { return Store().GetInt(CHOO
 void CharacterStatsManager::SetChoosenShield(int val) { Store().SetInt(CHOOSENSHIELD, val); }
 int CharacterStatsManager::GetOwnedMoney() const { return Store().GetInt(OWNEDMONEYKEY, cStartingGold); }
 void CharacterStatsManager::SetOwnedMoney(int val) { Store().SetInt(OWNEDMONEYKEY, val); }
+int CharacterStatsManager::GetItemUnlock(std::string_view key) const { return Store().GetInt(key, 0); }
+void CharacterStatsManager::SetItemUnlock(std::string_view key, int val) { Store().SetInt(key, val); }
 
 } // namespace Rukkus

@@ -2,6 +2,8 @@
 
 #include "core/Singleton.h"
 
+#include <string_view>
+
 namespace Rukkus
 {
 
@@ -78,6 +80,10 @@ public:
 	/// Gold owned.
 	int GetOwnedMoney() const;
 	void SetOwnedMoney(int val);
+	/// A shop item's unlock flag under its own key (named by the scene data):
+	/// 1 unlocked, 0 locked, 0 when never written.
+	int GetItemUnlock(std::string_view key) const;
+	void SetItemUnlock(std::string_view key, int val);
 };
 
 } // namespace Rukkus

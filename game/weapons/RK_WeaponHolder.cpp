@@ -3,6 +3,7 @@
 #include "body/RK_Dependencies.h"
 #include "control/RK_Controller.h"
 #include "effects/RK_Sound.h"
+#include "weapons/RK_WeaponAttributes.h"
 
 namespace Rukkus
 {
@@ -18,6 +19,14 @@ void RK_WeaponHolder::SetBareHand()
 	attackPoint = &GetSceneObject();
 	if (hub != nullptr && hub->sound != nullptr)
 		attackSounds = hub->sound->attackSounds;
+}
+
+void RK_WeaponHolder::SetWeapon(const RK_WeaponAttributes& weapon, RK_Dependencies& fighter)
+{
+	attackForce = weapon.attackForce;
+	attackPoint = weapon.attackPoint;
+	weaponPhysics = weapon.weaponPhysics;
+	dependencies = &fighter;
 }
 
 } // namespace Rukkus

@@ -12,6 +12,7 @@ namespace Rukkus
 {
 
 class RK_Dependencies;
+class RK_WeaponAttributes;
 
 /// What one hand strikes with: the body a punch pushes, the point the push is
 /// applied at, how hard the punch charges and the clips it plays. It sits on
@@ -36,6 +37,8 @@ public:
 	/// Strike with the bare hand: the controller's punch force, the hand's own
 	/// body and node and the fighter's attack clips.
 	void SetBareHand();
+	/// Strike with a weapon the hand now holds, for the fighter that holds it.
+	void SetWeapon(const RK_WeaponAttributes& weapon, RK_Dependencies& fighter);
 };
 
 } // namespace Rukkus

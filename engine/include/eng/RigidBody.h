@@ -23,7 +23,11 @@ enum class EForceMode : uint8_t
 enum class ECollisionDetection : uint8_t
 {
 	Discrete,   ///< at the end of each solver substep; fast small bodies may pass thin walls
-	Continuous, ///< swept between substeps, for hands, feet, blades and shells
+	Continuous, ///< swept between substeps, for hands, feet and shells
+	/// Every collider swept along the body's whole motion, turn included, for
+	/// long weapons that spin about the grip far faster than a substep
+	/// follows; the body stops where it first touches something.
+	Swept,
 };
 
 /// A simulated body on a scene object.

@@ -43,6 +43,9 @@ class Button : public UiElement
 {
 public:
 	std::string text;
+	/// A button switched off stays in view, greyed, and takes no clicks (an
+	/// item that is not for sale yet).
+	bool interactable = true;
 	float fontSize = 32.0f;
 	Color color = UiPalette::cButton;
 	Color textColor = UiPalette::cText;
@@ -53,6 +56,7 @@ public:
 
 	bool IsPressed() const { return m_pressed; }
 	bool IsPointerTarget() const override { return true; }
+	bool IsOwnInteractable() const override { return interactable; }
 	void OnPointerDown(const PointerEventRef&) override { m_pressed = true; }
 	void OnPointerUp(const PointerEventRef&) override { m_pressed = false; }
 	void OnPointerClick(const PointerEventRef&) override;

@@ -24,9 +24,9 @@ bool LoadLayerSettings(const std::string& path, std::string& outError)
 		return false;
 	};
 	if (!document.is_object())
-		return fail("expected {\"layers\": [...], \"ignoreCollisions\": [...]}");
+		return fail("expected {\"layers\": [...], \"ignoreCollisions\": [...], \"ignoreWithinObject\": [...]}");
 	for (const auto& [key, value] : document.items())
-		if (key != "layers" && key != "ignoreCollisions")
+		if (key != "layers" && key != "ignoreCollisions" && key != "ignoreWithinObject")
 			return fail("unknown key '" + key + "'");
 
 	const auto layers = document.find("layers");
@@ -70,11 +70,26 @@ bool LoadLayerSettings(const std::string& path, std::string& outError)
 		}
 	}
 
+	std::vector<int> apartWithinObject;
+	if (const auto apart = document.find("ignoreWithinObject"); apart != document.end())
+	{
+		if (!apart->is_array())
+			return fail("\"ignoreWithinObject\" must be a list of layers");
+		for (size_t i = 0; i < apart->size(); ++i)
+		{
+			if (indexOf((*apart)[i]) < 0)
+				return fail("ignoreWithinObject[" + std::to_string(i) + "]: unknown layer " + (*apart)[i].dump());
+			apartWithinObject.push_back(indexOf((*apart)[i]));
+		}
+	}
+
 	for (int i = 0; i < cLayerCount; ++i)
 		Layers::SetName(i, names[i]);
 	PhysicsLayers::Reset();
 	for (const auto& [a, b] : ignored)
 		PhysicsLayers::SetCollision(a, b, false);
+	for (const int layer : apartWithinObject)
+		PhysicsLayers::SetIgnoreWithinObject(layer, true);
 	return true;
 }
 

@@ -72,6 +72,8 @@ void JointConstraint::AddRow(const PendingRow& row)
 void JointConstraint::Plan()
 {
 	m_rowCount = 0;
+	if (IsWeld())
+		return;
 	const btTransform worldA = m_rbA.getCenterOfMassTransform() * settings.frameA;
 	const btTransform worldB = m_rbB.getCenterOfMassTransform() * settings.frameB;
 	const btMatrix3x3& basisB = worldB.getBasis();
@@ -172,6 +174,20 @@ void JointConstraint::Plan()
 			continue;
 		AddRow(row);
 	}
+}
+
+bool JointConstraint::IsWeld() const
+{
+	auto locked = [](const std::array<EJointMotion, 3>& axes)
+	{ return std::all_of(axes.begin(), axes.end(), [](EJointMotion m) { return m == EJointMotion::Locked; }); };
+	return locked(settings.linear) && locked(settings.angular) && InverseMassOf(m_rbA) > 0 && InverseMassOf(m_rbB) > 0;
+}
+
+void JointConstraint::StoreWeldImpulse(const btVector3& impulse, const btVector3& angularImpulse,
+                                       btScalar substepSeconds)
+{
+	m_force = impulse / substepSeconds;
+	m_torque = angularImpulse / substepSeconds;
 }
 
 btScalar JointConstraint::ProjectAnchors(btScalar slop)

@@ -81,6 +81,13 @@ public:
 	/// Forget warm-start impulses (after a rebuild or a teleport).
 	void ResetWarmStart();
 
+	/// Locked on all six axes between two moving bodies (a weapon in a hand,
+	/// a spear stuck in a body). A weld has no rows: DriveSolver keeps its
+	/// two bodies in one rigid motion instead.
+	bool IsWeld() const;
+	/// Records what a weld passed between its bodies over the last substep.
+	void StoreWeldImpulse(const btVector3& impulse, const btVector3& angularImpulse, btScalar substepSeconds);
+
 	/// Moves the bodies apart or together, in proportion to their inverse
 	/// masses, so that the anchors meet again along the locked (and
 	/// overstretched limited) linear axes, all but slop metres. Velocities

@@ -1,6 +1,7 @@
 #include "physics/PhysicsWorldImpl.h"
 
 #include "eng/PhysicsLayers.h"
+#include "eng/SceneObject.h"
 
 #include <algorithm>
 
@@ -13,7 +14,8 @@ namespace
 /// How one side of a candidate pair looks to the filter.
 struct Side
 {
-	const BodyRecord* body = nullptr; ///< the body it is, or the body a trigger follows
+	const BodyRecord* body = nullptr;    ///< the body it is, or the body a trigger follows
+	const SceneObject* object = nullptr; ///< the body's object, or the collider's
 	bool dynamic = false;
 	bool trigger = false;
 	uint32_t layers = 0;
@@ -27,6 +29,7 @@ Side Describe(const btCollisionObject& object)
 	{
 		const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
 		side.body = body;
+		side.object = &body->body->GetSceneObject();
 		side.dynamic = !body->kinematic;
 		side.layers = body->layerBits;
 		side.collides = body->collideBits;
@@ -35,6 +38,7 @@ Side Describe(const btCollisionObject& object)
 	{
 		const auto* collider = static_cast<const ColliderRecord*>(object.getUserPointer());
 		side.body = collider->body;
+		side.object = &collider->collider->GetSceneObject();
 		side.trigger = collider->isTrigger;
 		const int layer = std::clamp(collider->layer, 0, cLayerCount - 1);
 		side.layers = 1u << layer;
@@ -43,12 +47,8 @@ Side Describe(const btCollisionObject& object)
 	return side;
 }
 
-} // namespace
-
-bool MayTouch(const btCollisionObject& a, const btCollisionObject& b)
+bool MayPair(const Side& sa, const Side& sb)
 {
-	const Side sa = Describe(a);
-	const Side sb = Describe(b);
 	if (sa.body != nullptr && sa.body == sb.body)
 		return false;
 	// Scenery never meets scenery; a trigger needs a body on one side.
@@ -59,6 +59,25 @@ bool MayTouch(const btCollisionObject& a, const btCollisionObject& b)
 			return false;
 	}
 	return (sa.layers & sb.collides) != 0 && (sb.layers & sa.collides) != 0;
+}
+
+/// Both sides on layers that keep a tree apart, under one top-level object.
+bool KeptApartInTree(const Side& sa, const Side& sb)
+{
+	const uint32_t apart = PhysicsLayers::GetIgnoreWithinObject().bits;
+	return (sa.layers & apart) != 0 && (sb.layers & apart) != 0 && sa.object != nullptr && sb.object != nullptr &&
+	       &sa.object->GetRoot() == &sb.object->GetRoot();
+}
+
+} // namespace
+
+bool MayPair(const btCollisionObject& a, const btCollisionObject& b) { return MayPair(Describe(a), Describe(b)); }
+
+bool MayTouch(const btCollisionObject& a, const btCollisionObject& b)
+{
+	const Side sa = Describe(a);
+	const Side sb = Describe(b);
+	return MayPair(sa, sb) && !KeptApartInTree(sa, sb);
 }
 
 bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b)
@@ -96,8 +115,8 @@ bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisio
 
 bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const
 {
-	return MayTouch(*static_cast<const btCollisionObject*>(a->m_clientObject),
-	                *static_cast<const btCollisionObject*>(b->m_clientObject));
+	return MayPair(*static_cast<const btCollisionObject*>(a->m_clientObject),
+	               *static_cast<const btCollisionObject*>(b->m_clientObject));
 }
 
 } // namespace eng::physics
@@ -117,6 +136,12 @@ std::array<uint32_t, cLayerCount>& Matrix()
 		return all;
 	}();
 	return matrix;
+}
+
+uint32_t& IgnoredWithinObject()
+{
+	static uint32_t layers = 0;
+	return layers;
 }
 
 bool InRange(int layer) { return layer >= 0 && layer < cLayerCount; }
@@ -150,6 +175,22 @@ LayerMask PhysicsLayers::GetCollisionMask(int layer)
 	return InRange(layer) ? LayerMask{Matrix()[static_cast<size_t>(layer)]} : LayerMask{};
 }
 
-void PhysicsLayers::Reset() { Matrix().fill(0xffffffffu); }
+void PhysicsLayers::SetIgnoreWithinObject(int layer, bool ignore)
+{
+	if (!InRange(layer))
+		return;
+	if (ignore)
+		IgnoredWithinObject() |= 1u << layer;
+	else
+		IgnoredWithinObject() &= ~(1u << layer);
+}
+
+LayerMask PhysicsLayers::GetIgnoreWithinObject() { return LayerMask{IgnoredWithinObject()}; }
+
+void PhysicsLayers::Reset()
+{
+	Matrix().fill(0xffffffffu);
+	IgnoredWithinObject() = 0;
+}
 
 } // namespace eng

@@ -73,6 +73,8 @@ struct BodyRecord
 	bool inWorld = false;
 	bool shapeDirty = true;
 	bool kinematic = false;
+	/// Every collider is swept along the body's motion (ECollisionDetection::Swept).
+	bool swept = false;
 	float builtMass = -1.0f;
 	/// Principal inertia per kilogram of mass, from the colliders.
 	btVector3 inertiaPerKg{0.1f, 0.1f, 0.1f};

@@ -92,7 +92,7 @@ bool FieldCodec<EJointMotion>::Decode(const Json& value, EJointMotion& out, Fiel
 
 bool FieldCodec<ECollisionDetection>::Decode(const Json& value, ECollisionDetection& out, FieldReader& reader)
 {
-	return DecodeName(value, out, std::array<std::string_view, 2>{"Discrete", "Continuous"}, reader);
+	return DecodeName(value, out, std::array<std::string_view, 3>{"Discrete", "Continuous", "Swept"}, reader);
 }
 
 void RegisterPhysicsComponents(ComponentRegistry& registry)

@@ -400,6 +400,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record)
 	}
 	else
 		body.setCcdMotionThreshold(0);
+	record.swept = component.collisionDetection == ECollisionDetection::Swept;
 
 	CarryCodeMove(record);
 

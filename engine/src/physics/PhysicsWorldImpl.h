@@ -5,6 +5,7 @@
 #include "physics/IslandBatches.h"
 #include "physics/PairIndex.h"
 #include "physics/PhysicsRecords.h"
+#include "physics/SweptMotion.h"
 
 #include "eng/PhysicsWorld.h"
 
@@ -50,6 +51,7 @@ protected:
 
 private:
 	IslandBatches m_islands;
+	SweptMotion m_swept;
 };
 
 /// Pairs whose layers do not collide never reach the narrow phase, and no
@@ -63,15 +65,20 @@ public:
 };
 
 /// Broadphase filter on the game's layer matrix (Bullet's own group bits
-/// are left at their defaults).
+/// are left at their defaults). Pairs of one object tree stay in the pair
+/// cache, so that a body re-parented out of the tree (a weapon let go, a cut
+/// limb) touches it again at the next step.
 class LayerFilter final : public btOverlapFilterCallback
 {
 public:
 	bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
-/// Whether two collision objects may touch: at least one side moves, they
-/// are not parts of one body, and their layers collide.
+/// Whether two collision objects may become a pair: at least one side moves,
+/// they are not parts of one body, and their layers collide.
+bool MayPair(const btCollisionObject& a, const btCollisionObject& b);
+/// Whether two collision objects may touch now: they may pair, and they are
+/// not kept apart as bodies of one object tree (PhysicsLayers::SetIgnoreWithinObject).
 bool MayTouch(const btCollisionObject& a, const btCollisionObject& b);
 /// Whether two shapes (compound children or whole shapes) may touch by layer.
 bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);

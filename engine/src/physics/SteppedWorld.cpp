@@ -6,6 +6,7 @@ namespace eng::physics
 
 void SteppedWorld::integrateTransforms(btScalar timeStep)
 {
+	m_swept.Begin(*this);
 	btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 	for (int sweep = 0; sweep < anchorIterations; ++sweep)
 	{
@@ -20,6 +21,7 @@ void SteppedWorld::integrateTransforms(btScalar timeStep)
 		if (worst <= cAnchorSlop)
 			break;
 	}
+	m_swept.Finish(*this);
 }
 
 void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo)

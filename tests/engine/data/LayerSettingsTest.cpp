@@ -31,7 +31,8 @@ TEST_F(LayerSettingsTest, NamesLayersAndSetsTheCollisionMatrix)
 {
 	std::string error;
 	const std::string path = Write(R"j({"layers": ["Default", "Ground", "Rukkus", "Rukkus (Other)", "", "Props"],
-		"ignoreCollisions": [["Rukkus", "Rukkus (Other)"], ["Props", "Props"]]})j");
+		"ignoreCollisions": [["Rukkus", "Rukkus (Other)"], ["Props", "Props"]],
+		"ignoreWithinObject": ["Rukkus", "Props"]})j");
 	ASSERT_TRUE(eng::LoadLayerSettings(path, error)) << error;
 	EXPECT_EQ(eng::Layers::NameToLayer("Props"), 5);
 	EXPECT_EQ(eng::Layers::LayerToName(4), "");
@@ -41,6 +42,7 @@ TEST_F(LayerSettingsTest, NamesLayersAndSetsTheCollisionMatrix)
 	EXPECT_FALSE(eng::PhysicsLayers::GetCollision(5, 5));
 	EXPECT_TRUE(eng::PhysicsLayers::GetCollision(2, 2));
 	EXPECT_TRUE(eng::PhysicsLayers::GetCollision(1, 5));
+	EXPECT_EQ(eng::PhysicsLayers::GetIgnoreWithinObject(), eng::LayerMask::Of(2) | eng::LayerMask::Of(5));
 }
 
 TEST_F(LayerSettingsTest, ABadFileChangesNothingAndSaysWhy)
@@ -56,6 +58,9 @@ TEST_F(LayerSettingsTest, ABadFileChangesNothingAndSaysWhy)
 	     "ignoreCollisions[0]: unknown layer \"Lava\""},
 	    {R"({"layers": ["Default"], "ignoreCollisions": [["Default"]]})",
 	     "ignoreCollisions[0]: expected [layer, layer]"},
+	    {R"({"layers": ["Default"], "ignoreWithinObject": ["Lava"]})", "ignoreWithinObject[0]: unknown layer \"Lava\""},
+	    {R"({"layers": ["Default"], "ignoreWithinObject": "Default"})",
+	     "\"ignoreWithinObject\" must be a list of layers"},
 	    {R"({"layers": []})", "\"layers\" must list 1 to 32 layer names"},
 	    {R"({"layers": ["Default"], "matrix": 1})", "unknown key 'matrix'"},
 	    {R"({"layers": ["Default", 3]})", "layer 1: expected a name"},

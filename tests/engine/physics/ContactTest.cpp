@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace eng;
@@ -177,6 +179,57 @@ TEST(Contact, LayerMatrixAndRunTimeLayerChangesFilterContacts)
 	EXPECT_NEAR(solid.GetPosition().y, 0.2f, 0.02f);
 }
 
+// A layer that keeps its tree apart: bodies under one top-level object pass
+// through one another (a ragdoll's own parts, the weapon in its hand), bodies
+// of two trees collide (two ragdolls on one layer), and a body that joins or
+// leaves the tree (a weapon taken up or let go) does so from the next step,
+// even while the two already overlap.
+TEST(Contact, ALayerKeepsTheBodiesOfOneTreeApartAndMeetsOtherTrees)
+{
+	struct Case
+	{
+		const char* name;
+		bool startsInTree;
+		bool movesAfterASecond;
+		bool meets;
+	};
+	const Case cases[] = {
+	    {"two trees", false, false, true},
+	    {"one tree", true, false, false},
+	    {"joins the tree it rests on", false, true, false},
+	    {"leaves the tree from inside its body", true, true, true},
+	};
+	const int layer = *Layers::NameToLayer("Rukkus");
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		support::PhysicsTestContext context;
+		PhysicsLayers::SetIgnoreWithinObject(layer, true);
+		context.CreateFloor();
+		SceneObject& tree = context.GetScene().CreateObject("Tree");
+		RigidBody& box = context.CreateBox({0, 0.25f, 0}, {1, 0.5f, 1}, 20, layer);
+		box.GetSceneObject().SetParent(&tree);
+		RigidBody& ball = context.CreateSphere({0, 1.5f, 0}, 0.2f, 1, layer);
+		auto& log = ball.GetSceneObject().AddComponent<ContactLog>();
+		const auto inTree = [&](bool in) { ball.GetSceneObject().SetParent(in ? &tree : nullptr); };
+		inTree(c.startsInTree);
+		context.Simulate(1.0f);
+		if (c.movesAfterASecond)
+		{
+			inTree(!c.startsInTree);
+			log.enters.clear();
+			context.Simulate(1.0f);
+		}
+		const bool touchedTheBox = std::any_of(log.enters.begin(), log.enters.end(),
+		                                       [&](const Collision& hit) { return hit.rigidBody == &box; });
+		EXPECT_EQ(touchedTheBox, c.meets);
+		// Apart they are at least 0.45 m from centre to centre; through each
+		// other the ball lies on the floor within the box, 0.05 m from its centre.
+		const float apart = Distance(ball.GetPosition(), box.GetPosition());
+		EXPECT_EQ(apart > 0.4f, c.meets) << apart;
+	}
+}
+
 TEST(Contact, FastSmallBodyDoesNotPassAThinWall)
 {
 	support::PhysicsTestContext context{{Vec3{}, 2, 10}};
@@ -270,5 +323,53 @@ TEST(Contact, APushedBodyHitsWithTheSpeedItsJointsLeaveIt)
 		EXPECT_GE(jointed, 0.95f * cShared);
 		EXPECT_LT(jointed, 0.85f * cRaw);
 		EXPECT_NEAR(hitSpeed(false, gap), cRaw, 0.02f * cRaw);
+	}
+}
+
+// A long weapon struck into a spin turns far more between two substeps than
+// the thickness of what lies in its arc: only sweeping each of its colliders
+// along the turn finds the hit, wherever the target stands on the arc.
+TEST(Contact, ASweptBladeSpinningAboutItsGripHitsWhatLiesInItsArc)
+{
+	struct Mode
+	{
+		const char* name;
+		ECollisionDetection detection;
+	};
+	for (const Mode mode :
+	     {Mode{"discrete", ECollisionDetection::Discrete}, Mode{"continuous", ECollisionDetection::Continuous},
+	      Mode{"swept", ECollisionDetection::Swept}})
+	{
+		int hits = 0;
+		int tries = 0;
+		for (float degrees = 30.0f; degrees < 180.0f; degrees += 7.0f, ++tries)
+		{
+			support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+			SceneObject& sword = context.GetScene().CreateObject("Sword");
+			sword.SetPosition({0, 1, 0});
+			auto& body = sword.AddComponent<RigidBody>();
+			body.mass = 2.0f;
+			body.collisionDetection = mode.detection;
+			for (const auto& [name, centre, size] : {std::tuple{"Grip", Vec3{0, 0, 0.1f}, Vec3{0.04f, 0.04f, 0.2f}},
+			                                         std::tuple{"Blade", Vec3{0, 0, 0.55f}, Vec3{0.06f, 0.012f, 0.7f}}})
+			{
+				SceneObject& part = context.GetScene().CreateObject(name, &sword);
+				part.SetLocalPosition(centre);
+				part.AddComponent<BoxCollider>().size = size;
+			}
+			auto& log = sword.AddComponent<ContactLog>();
+			context.Step();
+			const Vec3 pivot = body.GetWorldCenterOfMass();
+			const Vec3 out = Quat::Euler(degrees, 0, 0) * Vec3{0, 0, 0.5f};
+			context.CreateSphere(pivot + out, 0.06f, 5.0f);
+			body.SetAngularVelocity({45, 0, 0}); // edge first
+			context.Step(4);                     // half a turn
+			hits += log.enters.empty() ? 0 : 1;
+		}
+		SCOPED_TRACE(mode.name);
+		if (mode.detection == ECollisionDetection::Swept)
+			EXPECT_EQ(hits, tries);
+		else
+			EXPECT_LT(hits, tries * 3 / 4) << "the fixture must show the miss it guards against";
 	}
 }

@@ -163,3 +163,69 @@ TEST(Joint, AGapOpenedByCodeClosesWithoutFlingingTheBodies)
 	EXPECT_LT(Distance(chain.front()->GetPosition(), {0, 21.9f, 0}), 0.05f) << "held where it hangs, 20 m up";
 	EXPECT_LT(Distance(chain.back()->GetPosition(), {0, 20.7f, 0}), 0.1f);
 }
+
+// A 1.6 kg sword welded to the end of a 1.5 kg forearm held by a stiff drive:
+// about the forearm's axis the sword weighs a hundred times what the forearm
+// does. Solved through joint rows the pair rang at tens of rad/s; as one rigid
+// body it comes to rest, and the weld keeps the sword where it was put.
+TEST(Joint, AHeavyWeaponWeldedToALightDrivenForearmComesToRest)
+{
+	support::PhysicsTestContext context;
+	RigidBody& shoulder = context.CreateBox({0, 2, 0}, {0.1f, 0.1f, 0.1f}, 1);
+	shoulder.isKinematic = true;
+	RigidBody& forearm = context.CreateCapsule({0, 1.8f, 0}, 0.05f, 0.26f, 1.5f);
+	auto& elbow = forearm.GetSceneObject().AddComponent<ConfigurableJoint>();
+	elbow.connectedBody = &shoulder;
+	elbow.anchor = {0, 0.13f, 0};
+	elbow.slerpDrive = {30000, 1000};
+	// Held out at the start so that the drive has to turn the pair.
+	elbow.targetRotation = Quat::Euler(30, 20, 0);
+
+	SceneObject& sword = context.GetScene().CreateObject("Sword");
+	sword.SetPose(forearm.GetPosition(), forearm.GetRotation());
+	SceneObject& blade = context.GetScene().CreateObject("Blade", &sword);
+	blade.SetLocalPosition({0, -0.15f, 0.5f});
+	blade.AddComponent<BoxCollider>().size = {0.012f, 0.06f, 0.78f};
+	auto& swordBody = sword.AddComponent<RigidBody>();
+	swordBody.mass = 1.6f;
+	auto& grip = sword.AddComponent<ConfigurableJoint>();
+	grip.connectedBody = &forearm;
+	grip.angularXMotion = grip.angularYMotion = grip.angularZMotion = EJointMotion::Locked;
+
+	context.Simulate(1.0f);
+	float fastest = 0.0f;
+	for (int step = 0; step < 50; ++step)
+	{
+		context.Step();
+		fastest = std::max(fastest, forearm.GetAngularVelocity().Length());
+	}
+	EXPECT_LT(fastest, 0.2f) << "rad/s";
+	EXPECT_LT(Distance(sword.GetPosition(), forearm.GetPosition()), 0.005f);
+	EXPECT_LT(AngleDegrees(sword.GetRotation(), forearm.GetRotation()), 0.5f);
+}
+
+// A weld between two moving bodies reports the force it carries, so that a
+// spear stuck in a fighter tears out only under a pull above its break force.
+TEST(Joint, AWeldBetweenTwoBodiesBreaksOnlyUnderAPullAboveItsBreakForce)
+{
+	for (const float pull : {800.0f, 1200.0f})
+	{
+		SCOPED_TRACE(pull);
+		support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+		RigidBody& body = context.CreateBox({0, 1, 0}, {0.3f, 0.3f, 0.3f}, 10);
+		RigidBody& spear = CreateRod(context);
+		spear.GetSceneObject().SetPosition({0, 1, 0.2f});
+		Ref<FixedJoint> stuck = &spear.GetSceneObject().AddComponent<FixedJoint>();
+		stuck->connectedBody = &body;
+		stuck->breakForce = 1000;
+		context.Step();
+		// A force of 1.4 × pull on the 4 kg spear moves the 14 kg pair; the weld
+		// carries what moves the 10 kg body: 10 / 14 of it, the pull itself.
+		for (int step = 0; step < 10; ++step)
+		{
+			spear.AddForce({0, 0, pull * 1.4f});
+			context.Step();
+		}
+		EXPECT_EQ(stuck == nullptr, pull > 1000.0f);
+	}
+}

@@ -64,6 +64,11 @@ TEST_F(UiPointer, ButtonClicksOnlyWhenReleasedOverIt)
 	Up({640, 600}); // dragged off before letting go
 	EXPECT_FALSE(button.IsPressed());
 	EXPECT_EQ(clicks, 1);
+
+	button.interactable = false;
+	Click({640, 360});
+	EXPECT_EQ(clicks, 1) << "a button switched off takes no clicks";
+	EXPECT_GT(button.GetEffectiveAlpha(), 0.0f) << "and stays in view";
 }
 
 TEST_F(UiPointer, PanelFlagsSwitchTogetherAndGateEverythingUnderIt)

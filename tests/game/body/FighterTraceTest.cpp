@@ -105,7 +105,7 @@ TEST(FighterTrace, PartsCutOffAreCounted)
 	const support::CsvTable table = support::ReadCsv(path);
 	std::map<std::string, std::string> cut;
 	for (const auto& cells : table.rows)
-		cut[table.Cell(cells, "fighter")] = table.Cell(cells, "parts_cut");
+		cut[table.Cell(cells, "fighter")] = table.Cell(cells, "severed_parts");
 	EXPECT_EQ(cut["EnemyAhead"], "2") << "the arm and the hand on it";
 	EXPECT_EQ(cut["Player"], "0");
 }

@@ -69,7 +69,8 @@ void FighterWorld::LoadArenaWithFighter(bool isPlayer, float dropHeight)
 	char fighter[512];
 	std::snprintf(fighter, sizeof fighter,
 	              R"({"template": "fighters/Fighter.json", "name": "Fighter", "tag": "%s", "position": [0, %g, 0],
-				      "overrides": {"": {"RK_Inputs": {"simpleAI": %s}, "RK_Health": {"isEnemy": %s}}}})",
+				      "overrides": {"": {"RK_Inputs": {"simpleAI": %s}, "RK_Health": {"isEnemy": %s},
+				                         "RK_Weapons": {"weaponsHolder": []}}}})",
 	              isPlayer ? "Player" : "", static_cast<double>(dropHeight), isPlayer ? "false" : "true",
 	              isPlayer ? "false" : "true");
 	LoadText(ArenaWith(fighter));

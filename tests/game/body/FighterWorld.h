@@ -38,7 +38,8 @@ public:
 	/// The scene manager of LoadListedScene; nullptr before it.
 	eng::SceneManager* Scenes() { return m_scenes.get(); }
 	/// Ground on the ground layer, the shared containers (with a hidden death
-	/// screen) and one fighter, the player's when isPlayer, at the origin.
+	/// screen) and one bare-handed fighter, the player's when isPlayer, at the
+	/// origin.
 	void LoadArenaWithFighter(bool isPlayer, float dropHeight = 0.0f);
 
 	/// Runs that many physics steps (one frame each).

@@ -10,9 +10,9 @@
 namespace gametest
 {
 
-/// One template fighter for ArenaWith, at x, z (ground level) facing
-/// yawDegrees. Its snapshot is left to the test: it is neither sampled from
-/// the devices nor written by the opponent AI.
+/// One bare-handed template fighter for ArenaWith, at x, z (ground level)
+/// facing yawDegrees. Its snapshot is left to the test: it is neither sampled
+/// from the devices nor written by the opponent AI.
 std::string FighterAt(const std::string& name, float x, float z, float yawDegrees = 0.0f);
 
 /// A fighter world with one fighter, "Fighter", standing at the origin and

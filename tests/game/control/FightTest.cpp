@@ -8,6 +8,7 @@
 #include "control/RK_Controller.h"
 #include "control/ShieldObject.h"
 #include "damage/RK_Health.h"
+#include "weapons/RK_Weapons.h"
 
 #include "eng/Collider.h"
 #include "eng/Input.h"
@@ -59,13 +60,15 @@ private:
 	gametest::FighterWorld m_world;
 };
 
-/// The player close in front of an enemy that stands still, facing it; the
-/// enemy registry knows the player, whose head tracks the enemy in range.
+/// The bare-handed player close in front of an enemy that stands still,
+/// facing it; the enemy registry knows the player, whose head tracks the enemy
+/// in range.
 std::string FaceToFace(float distance)
 {
 	const std::string registry = R"({"name": "Enemies", "components": [{"type": "EnemyManager", "player": "Player"}]})";
 	const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
-		"position": [0, 0, 0], "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false}}}})";
+		"position": [0, 0, 0], "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false},
+		"RK_Weapons": {"weaponsHolder": []}}}})";
 	return gametest::ArenaWith(registry + ",\n" + player + ",\n" +
 	                           gametest::FighterAt("Enemy", 0.0f, distance, 180.0f));
 }
@@ -164,8 +167,8 @@ std::unique_ptr<Fight> SandboxWithWindUp(int windUp)
 	return nullptr;
 }
 
-// What a player does in the sandbox: walk up to the fighter ahead and throw a
-// full punch. The head tracks the nearest enemy and the punch goes at its
+// What a player does in the sandbox: put down the weapon it starts with, walk
+// up to the fighter ahead and throw a full punch. The head tracks the nearest enemy and the punch goes at its
 // head, and it lands from every wind-up, whether the walk-up ends close
 // (0.65 m, hips to hips), midway (0.85 m) or at the edge of reach (1.2 m).
 // The puncher is carried into the blow but keeps its feet on the ground.
@@ -182,6 +185,8 @@ TEST(Fight, WalkingUpToTheFighterAheadAndPunchingKnocksItOut)
 			SCOPED_TRACE(testing::Message() << "walked " << c.walkFrames << " frames, wind-up " << windUp);
 			std::unique_ptr<Fight> fight = SandboxWithWindUp(windUp);
 			ASSERT_NE(fight, nullptr);
+			fight->Hold(EKey::H, 1);
+			ASSERT_FALSE(fight->Player().weapons->weaponAssignedRight);
 			Rukkus::RK_Dependencies& enemy = fight->World().Fighter("EnemyAhead");
 			Rukkus::RK_Player& rig = *fight->Player().player;
 			fight->Hold(EKey::W, c.walkFrames);

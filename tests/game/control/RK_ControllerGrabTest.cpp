@@ -445,21 +445,27 @@ TEST(Grab, ACrateHeldInBothHandsIsCarriedAlongAndFallsWhenLetGo)
 		EXPECT_LT(farthest, 1.0f) << "the crate stayed in the hands";
 		EXPECT_GT(crate.GetPosition().y, 1.2f) << "held up";
 
+		// Carried high, it may come to rest on the fighter's head when let go
+		// and slide off from there.
 		grabber.inputs->mouseLeft_input = grabber.inputs->mouseRight_input = false;
-		world.Steps(cStepsPerSecond);
+		world.Steps(2 * cStepsPerSecond);
 		EXPECT_LT(crate.GetPosition().y, 0.3f) << "on the ground";
 		EXPECT_TRUE(grabber.state->balanced);
 	}
 }
 
-/// The sandbox with the keyboard and mouse in the test's hands.
+/// The sandbox with the keyboard and mouse in the test's hands. The player
+/// has put down the weapon it starts with: a hand that holds one takes
+/// nothing else.
 class SandboxGrab
 {
 public:
 	SandboxGrab()
 	{
 		m_world.LoadFile("scenes/Sandbox.json");
-		m_world.Steps(cStepsPerSecond / 2);
+		m_world.Steps(cStepsPerSecond / 4);
+		Walk(eng::EKey::H, 1);
+		m_world.Steps(cStepsPerSecond / 4);
 	}
 	gametest::FighterWorld& World() { return m_world; }
 	RK_Dependencies& Player() { return m_world.Fighter("Player"); }
@@ -549,14 +555,14 @@ TEST(SandboxGrab, ACrateFromTheShelfGoesWithTheFighterAndFallsWhenLetGo)
 }
 
 // The same pick-up through the headless runner and its trace, the way a
-// script drives a player: the grab columns show both hands holding and the
+// script drives a player (the weapon put down first): the grab columns show both hands holding and the
 // dummy picked up with its hips raised, then let go and standing within 3 s.
 TEST(SandboxGrab, TheTraceShowsThePickUpAndTheLettingGo)
 {
 	const std::string dir = ::testing::TempDir();
 	const std::string scriptPath = dir + "grab-dummy.txt";
 	const std::string tracePath = dir + "grab-dummy.csv";
-	std::ofstream(scriptPath) << "0.5 down W\n1.0 up W\n1.5 down MouseLeft\n1.5 down MouseRight\n"
+	std::ofstream(scriptPath) << "0.3 down H\n0.4 up H\n0.5 down W\n1.0 up W\n1.5 down MouseLeft\n1.5 down MouseRight\n"
 	                             "3.5 up MouseLeft\n3.5 up MouseRight\n";
 	const std::string command = std::string(RK_GAME_BINARY) +
 	                            " --headless --scene Sandbox --seconds 7 --frame-dt 0.02 --input " + scriptPath +

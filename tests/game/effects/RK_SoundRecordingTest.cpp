@@ -82,8 +82,9 @@ TEST(RK_SoundRecording, FighterSoundComesOutOfTheMixerAndItsEmitterLeaves)
 	std::filesystem::remove_all(dir);
 }
 
-// The whole path in a headless sandbox run: a scripted Space makes the
-// player's fighter jump, and its jump sound is heard then and only then.
+// The whole path in a headless sandbox run: the player's fighter takes its
+// weapon with a click at the start, and a scripted Space makes it jump; the
+// jump sound is heard then and only then.
 // About 1.5 s of wall time (the run keeps to real time for the mixer). One
 // physics step per frame: a press lasts one frame, and a frame without a
 // physics step would hide it from the jump.
@@ -102,7 +103,8 @@ TEST(RK_SoundRecording, ScriptedJumpInTheSandboxIsHeard)
 
 	const support::WaveRecording recording = support::ReadWave(wav);
 	ASSERT_GT(recording.sampleRate, 0);
-	EXPECT_LT(recording.Rms(0.0, 0.45), 10.0) << "quiet while the fighters stand";
+	EXPECT_GT(recording.Rms(0.0, 0.25), 300.0) << "the weapon is taken with a click";
+	EXPECT_LT(recording.Rms(0.3, 0.45), 10.0) << "quiet while the fighters stand";
 	EXPECT_GT(recording.Rms(0.5, 0.7), 300.0) << "the jump is heard";
 	EXPECT_LT(recording.Rms(0.95, 1.3), 10.0) << "and ends";
 	std::filesystem::remove_all(dir);

@@ -29,19 +29,24 @@ using Rukkus::RK_Dependencies;
 using Rukkus::RK_Inputs;
 
 constexpr int cStepsPerSecond = 50;
+/// Hips to hips: the player's target point is then 1.65 m from the enemy's
+/// hips, within the template's attack range.
+constexpr float cWithinReach = 1.4f;
 
 /// The player at the origin facing +z and an AI enemy `distance` ahead, facing
-/// it; one frame has run (the AI's first move is chosen) unless told not to.
+/// it (or turned by enemyYawDegrees); one frame has run (the AI's first move is
+/// chosen) unless told not to.
 class Duel
 {
 public:
-	explicit Duel(float distance, const std::string& enemyOverrides = "", bool runFirstFrame = true)
+	explicit Duel(float distance, const std::string& enemyOverrides = "", bool runFirstFrame = true,
+	              float enemyYawDegrees = 180.0f)
 	{
 		char enemy[512];
 		std::snprintf(enemy, sizeof enemy,
 		              R"({"template": "fighters/Fighter.json", "name": "Enemy", "position": [0, 0, %g],
-		                  "rotation": [0, 180, 0], "overrides": {"": {%s}}})",
-		              static_cast<double>(distance), enemyOverrides.c_str());
+		                  "rotation": [0, %g, 0], "overrides": {"": {%s}}})",
+		              static_cast<double>(distance), static_cast<double>(enemyYawDegrees), enemyOverrides.c_str());
 		const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
 			"overrides": {"": {"RK_Health": {"isEnemy": false},
 			                   "RK_Inputs": {"simpleAI": false, "isMobileMode": true}}}})";
@@ -71,12 +76,12 @@ public:
 	gametest::FighterWorld world;
 };
 
-// An attack starts as soon as the target is within 3 m, holds its input for
-// 0.5 to 1.5 s, and blocks the next one as long again.
+// An attack starts as soon as the target is within the attack range, holds
+// its input for 0.5 to 1.5 s, and blocks the next one as long again.
 TEST(OpponentAI, WithinReachItAttacksHoldsAndCoolsDown)
 {
-	Duel duel(2.4f);
-	ASSERT_LT(duel.Distance(), 3.0f);
+	Duel duel(cWithinReach);
+	ASSERT_LT(duel.Distance(), duel.AI().attackRange);
 	RK_Inputs& ai = duel.AI();
 	duel.world.Steps(1);
 	ASSERT_TRUE(ai.keyPunchLeft_Input || ai.keyPunchRight_Input) << "attacks in its first decision";
@@ -105,11 +110,37 @@ TEST(OpponentAI, ItApproachesToWithinReachOnItsOwnLegs)
 	for (int step = 0; step < 3 * cStepsPerSecond && !walkedIn; ++step)
 	{
 		duel.world.Steps(1);
-		walkedIn = duel.Distance() < 3.0f;
+		walkedIn = duel.Distance() < duel.AI().attackRange;
 		ASSERT_FALSE(duel.Enemy().state->isKnockedOut);
 	}
 	EXPECT_TRUE(walkedIn);
 	EXPECT_TRUE(duel.Enemy().state->balanced);
+}
+
+// An approach heads straight for the target whichever way the hips face: an
+// enemy standing side-on to the player walks at it from its first step. Two
+// fighters that each walked along their hips' forward axis, turning toward
+// the other as they went, circled each other at 2.5 m for minutes.
+TEST(OpponentAI, AnApproachHeadsStraightForTheTarget)
+{
+	for (const float yaw : {90.0f, 270.0f})
+	{
+		SCOPED_TRACE(yaw);
+		Duel duel(4.0f, "", true, yaw);
+		duel.Mode(true, false, false);
+		duel.world.Steps(1);
+		const eng::Vec3 hips = duel.EnemyHips();
+		const eng::Vec3 target = duel.Player().health->targetPos->GetPosition();
+		const eng::Vec3 toTarget = eng::Vec3{target.x - hips.x, 0.0f, target.z - hips.z}.Normalized();
+		EXPECT_GT(eng::Dot(duel.Enemy().controller->moveDir, toTarget), 0.99f);
+		bool walkedIn = false;
+		for (int step = 0; step < 2 * cStepsPerSecond && !walkedIn; ++step)
+		{
+			duel.world.Steps(1);
+			walkedIn = duel.Distance() < duel.AI().attackRange;
+		}
+		EXPECT_TRUE(walkedIn);
+	}
 }
 
 TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproached)
@@ -153,7 +184,7 @@ TEST(OpponentAI, AStrafeRunsSidewaysForThreeSecondsThenWaits)
 	EXPECT_TRUE(std::fabs(seconds - 3.0f) < 0.05f || std::fabs(seconds - 4.0f) < 0.05f) << seconds;
 }
 
-TEST(OpponentAI, ARetreatBacksAwayToEightMetres)
+TEST(OpponentAI, ARetreatBacksAwayToItsRetreatRange)
 {
 	Duel duel(4.0f);
 	duel.Mode(false, true, false);
@@ -167,7 +198,7 @@ TEST(OpponentAI, ARetreatBacksAwayToEightMetres)
 		}
 	}
 	EXPECT_FALSE(duel.AI().doMoveBackward);
-	EXPECT_GE(duel.Distance(), 8.0f);
+	EXPECT_GE(duel.Distance(), duel.AI().retreatRange);
 	EXPECT_TRUE(duel.Enemy().state->balanced);
 }
 
@@ -185,7 +216,8 @@ TEST(OpponentAI, ADeadTargetIsLeftAlone)
 // A boss's third draw of the special option is a jump held 0.5 s; 0.5 s after
 // it the landing costs the player, standing on the ground, 15 health. Other
 // fighters guard instead. Each seed is one first attack, with two special
-// draws already counted; a third of them draw the special option again.
+// draws already counted; a third of them draw the special option again. The
+// enemy is bare-handed, so that a punch within reach takes no health.
 TEST(OpponentAI, OnlyABossStompsAndAStompCosts15)
 {
 	for (const bool boss : {true, false})
@@ -194,7 +226,8 @@ TEST(OpponentAI, OnlyABossStompsAndAStompCosts15)
 		int jumps = 0;
 		for (uint64_t seed = 1; seed <= 15; ++seed)
 		{
-			Duel duel(2.4f, boss ? R"("RK_Inputs": {"isBoss": true})" : "", false);
+			const std::string bareHanded = R"("RK_Weapons": {"weaponsHolder": []})";
+			Duel duel(cWithinReach, (boss ? R"("RK_Inputs": {"isBoss": true}, )" : "") + bareHanded, false);
 			duel.world.GetScene().GetEngine().GetRandom() = eng::Random(seed);
 			duel.AI().canDoUltCount = 2;
 			// The first decision comes once head tracking has found the player.

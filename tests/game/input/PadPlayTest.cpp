@@ -28,11 +28,12 @@ support::CsvTable PlaySandbox(const std::string& script, const std::string& extr
 	return support::ReadCsv(trace);
 }
 
-// The left stick walks the fighter up to the dummy ahead, the right trigger
-// winds a punch up and throws it as it comes up, and the dummy goes down. As
-// with the keyboard, the walk-ups end within punching reach of the dummy
-// (1.2 to 0.6 m, hips to hips): shorter ones stop beyond it, longer ones
-// body to body, where the fist meets the chest. Of three, at least two must.
+// Y puts down the club the fighter starts with, the left stick walks it up
+// to the dummy ahead, the right trigger winds a punch up and throws it as it
+// comes up, and the dummy goes down. As with the keyboard, the walk-ups end
+// within punching reach of the dummy (1.2 to 0.6 m, hips to hips): shorter
+// ones stop beyond it, longer ones body to body, where the fist meets the
+// chest. Of three, at least two must.
 TEST(PadPlay, AScriptOfPadLinesWalksPunchesAndKnocksOutTheDummy)
 {
 	int knockOuts = 0;
@@ -41,13 +42,15 @@ TEST(PadPlay, AScriptOfPadLinesWalksPunchesAndKnocksOutTheDummy)
 		SCOPED_TRACE(walk);
 		char script[256];
 		std::snprintf(script, sizeof script,
-		              "0.5 pad LeftY 1\n%.2f pad LeftY 0\n%.2f pad RightTrigger 1\n%.2f pad RightTrigger 0\n",
+		              "0.2 down PadY\n0.25 up PadY\n0.5 pad LeftY 1\n%.2f pad LeftY 0\n%.2f pad RightTrigger 1\n"
+		              "%.2f pad RightTrigger 0\n",
 		              0.5 + walk, 0.5 + walk, 1.5 + walk);
 		const support::CsvTable trace = PlaySandbox(script);
 		const auto player = FighterRows(trace, "Player");
 		ASSERT_FALSE(player.empty());
 		float walked = 0.0f;
 		bool punched = false;
+		EXPECT_EQ(trace.Cell(player.back(), "weapon_right"), "") << "bare-handed";
 		for (const auto& row : player)
 		{
 			walked = std::max(walked, trace.Number(row, "root_z"));

@@ -152,20 +152,23 @@ TEST(TouchPlay, AFingerPushingTheStickUpWalksForwardAtTheWalkingSpeed)
 }
 
 // After a walk-up, a finger held on the punch button for a second winds the
-// punch up and lifting it throws the punch, which knocks out the dummy ahead.
-// As with the pad, the walk-ups end within punching reach of the dummy
-// (1.2 to 0.6 m, hips to hips): shorter ones stop beyond it, longer ones
-// body to body, where the fist meets the chest. Of three, at least two must.
-TEST(TouchPlay, AFingerHeldOnThePunchButtonForASecondKnocksOutTheDummyAfterAWalkUp)
+// punch up and lifting it throws it. The touch controls have no equip button,
+// so a fighter on a phone fights with the weapon it starts with (a fresh
+// profile's club), and the swing lands: the dummy is knocked out or hurt in at
+// least two of three walk-ups that end within the club's reach.
+TEST(TouchPlay, AFingerHeldOnThePunchButtonForASecondSwingsTheClubIntoTheDummyAfterAWalkUp)
 {
 	const auto layout = TouchLayout("--scene Sandbox");
 	ASSERT_TRUE(layout.contains("PunchRight"));
-	int knockOuts = 0;
-	for (const double walk : {0.3, 0.35, 0.4})
+	const std::string prefs = support::TempPath("touch-punch-prefs.json");
+	int landed = 0;
+	for (const double walk : {0.35, 0.45, 0.55})
 	{
 		SCOPED_TRACE(walk);
-		const support::CsvTable trace = PlaySandbox(
-		    StickUp(layout, 0.45, 0.5 + walk) + Finger(2, layout.at("PunchRight"), 0.5 + walk, 1.5 + walk), 3.5);
+		std::remove(prefs.c_str());
+		const support::CsvTable trace =
+		    PlaySandbox(StickUp(layout, 0.45, 0.5 + walk) + Finger(2, layout.at("PunchRight"), 0.5 + walk, 1.5 + walk),
+		                3.5, "--touch --prefs " + prefs);
 		const Rows player = FighterRows(trace, "Player");
 		ASSERT_FALSE(player.empty());
 		bool punched = false;
@@ -175,12 +178,14 @@ TEST(TouchPlay, AFingerHeldOnThePunchButtonForASecondKnocksOutTheDummyAfterAWalk
 			EXPECT_EQ(trace.Number(row, "knocked_out"), 0.0f) << "the player stays up";
 		}
 		EXPECT_TRUE(punched);
-		bool knockedOut = false;
+		EXPECT_EQ(trace.Cell(player.back(), "weapon_right"), "Club") << "still in hand";
+		bool hit = false;
 		for (const auto& row : FighterRows(trace, "EnemyAhead"))
-			knockedOut = knockedOut || trace.Number(row, "knocked_out") != 0.0f;
-		knockOuts += knockedOut ? 1 : 0;
+			hit = hit || trace.Number(row, "knocked_out") != 0.0f || trace.Number(row, "health") < 100.0f;
+		landed += hit ? 1 : 0;
 	}
-	EXPECT_GE(knockOuts, 2);
+	EXPECT_GE(landed, 2);
+	std::remove(prefs.c_str());
 }
 
 // One finger walks on the stick while another taps jump: the fighter leaves

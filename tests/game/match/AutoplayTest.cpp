@@ -102,13 +102,16 @@ TEST(Autoplay, AScriptCanTakeTheRewardOfAWonMatch)
 	EXPECT_EQ(eng::PreferencesStore(prefs).GetInt("OWNEDMONEYKEY"), 3000 + 2 * line.gold);
 }
 
+// The fighters spawn 4.5 m apart or more and a strike needs a wind-up of at
+// least 0.5 s once within reach: a match cannot be decided in its first
+// second (a sword may decide it in the next).
 TEST(Autoplay, AMatchStillGoingWhenTheTimeRunsOutIsUnfinished)
 {
 	const std::string prefs = support::TempPath("autoplay-unfinished.json");
 	std::remove(prefs.c_str());
-	const gametest::GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 2 --prefs " + prefs);
+	const gametest::GameRun run = Rukkus("--headless --scene \"3. Gameplay\" --autoplay --seconds 1 --prefs " + prefs);
 	EXPECT_EQ(run.exitCode, 0) << run.output;
-	EXPECT_EQ(run.output, "match: unfinished after 2.0 s, kills 0, gold 0, level 1\n");
+	EXPECT_EQ(run.output, "match: unfinished after 1.0 s, kills 0, gold 0, level 1\n");
 }
 
 TEST(Autoplay, ASceneWithoutAMatchIsRefused)

@@ -4,6 +4,7 @@
 // wave, a standing player under attack and a self-playing match.
 
 #include "body/RK_Dependencies.h"
+#include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "control/RK_Controller.h"
 #include "damage/RK_Dismemberment.h"
@@ -17,9 +18,11 @@
 #include "match/MatchReport.h"
 #include "match/RK_EnemySpawner.h"
 #include "profile/CharacterStatsManager.h"
+#include "weapons/RK_Weapons.h"
 
 #include "eng/HealthBar.h"
 #include "eng/PreferencesStore.h"
+#include "eng/Random.h"
 #include "eng/RigidBody.h"
 #include "eng/SceneList.h"
 #include "eng/SceneManager.h"
@@ -241,16 +244,29 @@ TEST_F(MatchScene, ASecondWaveRegistersLikeTheFirst)
 	EXPECT_EQ(static_cast<int>(Registry().m_enemyList->size()), 2 * wave);
 }
 
-// Fists take no health, so a player who only stands there loses it to a
-// boss's stomps: 15 a stomp while standing on the ground.
-TEST_F(MatchScene, AStandingPlayerIsAttackedAndLosesHealth)
+// Fists take no health, so a player who only stands there before a
+// bare-handed boss loses it to the boss's stomp: 15 while standing on the
+// ground. Two special draws are already counted, so that the next one stomps.
+TEST_F(MatchScene, AStandingPlayerLosesHealthToABossStomp)
 {
 	Load();
 	std::string error;
 	const auto boss = world.Fixture().GetLoader().LoadTemplate("fighters/Boss.json", error);
 	ASSERT_TRUE(boss) << error;
 	world.GetScene().FindComponent<RK_EnemySpawner>()->enemies = {eng::TemplateRef{boss}};
-	world.Steps(2);
+	world.Steps(4);
+	// The boss puts down the weapon it starts with, as the equip key would.
+	for (const bool pressed : {true, false})
+	{
+		for (RK_Dependencies* enemy : Enemies())
+			enemy->inputs->keyEquipRight_Input = pressed;
+		world.Steps(1);
+	}
+	for (RK_Dependencies* enemy : Enemies())
+	{
+		ASSERT_EQ(enemy->weapons->HeldWeapon(false), nullptr);
+		enemy->inputs->canDoUltCount = 2;
+	}
 	const RK_Health& health = *Player().health;
 	// At most 60 s of the match, at 50 steps a second.
 	for (int step = 0; step < 3000 && health.playerHealth >= 100.0f; ++step)
@@ -258,6 +274,43 @@ TEST_F(MatchScene, AStandingPlayerIsAttackedAndLosesHealth)
 	EXPECT_FLOAT_EQ(health.playerHealth, 85.0f);
 	EXPECT_FLOAT_EQ(health.healtBar->GetValue(), 85.0f);
 	EXPECT_TRUE(Player().state->isAlive);
+}
+
+// The wave comes armed and within reach of its weapons: a player who only
+// stands there is hurt (loses health, a part or its life) within a minute of
+// most matches, and no enemy's first swing ends the match.
+TEST(MatchSceneArmed, AStandingPlayerIsAttackedAndHurtByTheWaveButNotKilledByTheFirstSwing)
+{
+	int hurt = 0;
+	for (uint64_t seed = 1; seed <= 10; ++seed)
+	{
+		SCOPED_TRACE(seed);
+		eng::PreferencesStore store;
+		gametest::FighterWorld world;
+		world.Fixture().GetEngine().GetRandom().Seed(seed);
+		eng::SceneManager manager{world.Fixture().GetEngine(), world.Fixture().GetLoader(), GameScenes()};
+		ASSERT_TRUE(manager.LoadScene("3. Gameplay")) << manager.GetLastError();
+		world.Steps(2);
+		const RK_Dependencies& player =
+		    *world.GetScene().FindComponent<RK_EnemySpawner>()->player->GetComponent<RK_Dependencies>();
+		auto harmed = [&]
+		{
+			bool cut = false;
+			for (size_t part = 0; part < cBodyPartCount; ++part)
+				cut = cut || player.dismember->IsSevered(
+				                 player.player->Physics(static_cast<EBodyPart>(part))->GetSceneObject());
+			return player.health->playerHealth < 100.0f || !player.state->isAlive || cut;
+		};
+		for (int step = 0; step < 3000 && !harmed(); ++step)
+			world.Steps(1);
+		hurt += harmed() ? 1 : 0;
+		// The rest of that swing: it may meet the head twice, or the head, the
+		// chest and an arm at once, and still leaves the player standing.
+		world.Steps(25);
+		EXPECT_TRUE(player.state->isAlive) << "the first swing ended the match";
+		EXPECT_GT(player.health->playerHealth, 0.0f);
+	}
+	EXPECT_GE(hurt, 8);
 }
 
 // A self-playing match: the AI plays the player's fighter too, and it goes

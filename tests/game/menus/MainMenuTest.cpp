@@ -5,6 +5,7 @@
 
 #include "control/RK_Controller.h"
 #include "menus/CameraManagerMM.h"
+#include "menus/ItemLock.h"
 #include "menus/MainMenuManager.h"
 #include "menus/ShopManager.h"
 #include "menus/UIUpgradeManager.h"
@@ -192,6 +193,25 @@ TEST_F(MainMenu, TheShieldEntryOpensTheBuyPanelOnTheStoredShield)
 	EXPECT_FALSE(world.Fixture().Find("WeaponStand")->IsActiveSelf());
 }
 
+// A shield equipped in the shop is on the fighter on the stage once the
+// player leaves the armoury.
+TEST_F(MainMenu, LeavingTheArmouryPutsTheChosenShieldOnTheFighter)
+{
+	store.SetInt("UNLOCKEDKITESHIELD", 1);
+	Open();
+	Click(Control<eng::Button>("Main/Shop"));
+	Click(Control<eng::Button>("Shop/Shields"));
+	Click(Control<eng::Button>("Armoury/Next"));
+	world.Steps(1);
+	Click(Control<eng::Button>("Armoury/Shields/KiteShield/Equip"));
+	const std::string shields = "Player/Player_Container/HandLeft/Shield/";
+	EXPECT_FALSE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf()) << "not before leaving";
+	Click(Control<eng::Button>("Armoury/Back"));
+	EXPECT_TRUE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf());
+	EXPECT_FALSE(world.Fixture().Find(shields + "RoundShield")->IsActiveSelf());
+	EXPECT_TRUE(Panel("Shop").IsShown());
+}
+
 // Without a customisation panel OpenCostumize does nothing at all, not even
 // the camera move; the other panel operations skip the missing panel only.
 TEST_F(MainMenu, AMissingCustomisationPanelMakesOpenCostumizeDoNothing)
@@ -230,14 +250,23 @@ TEST_F(MainMenu, ThePrivacyLinkOpensItsWebAddressOnly)
 	EXPECT_EQ(launched[0].back(), Control<eng::Button>("Main/Privacy").onClickBindings[0].argument.text);
 }
 
-// Every button, toggle and slider of the menu calls an operation that exists.
+// Every button, toggle and slider of the menu calls an operation that exists;
+// the buttons of the shop and the armour screen are wired by their components
+// instead, a shop item's lock when its item first shows.
 TEST_F(MainMenu, EveryControlIsBoundToAnOperation)
 {
 	Open();
 	std::vector<const std::vector<eng::UiBinding>*> bindings;
 	for (const eng::Button* button : world.GetScene().FindComponents<eng::Button>(true))
-		if (button->GetSceneObject().GetPath() != "Menu/Loading/Continue")
+	{
+		const std::string path = button->GetSceneObject().GetPath();
+		if (path == "Menu/Loading/Continue")
+			continue;
+		if (button->onClickBindings.empty())
+			EXPECT_TRUE(!button->onClick.empty() || button->GetComponent<ItemLock>() != nullptr) << path;
+		else
 			bindings.push_back(&button->onClickBindings);
+	}
 	for (const eng::Toggle* toggle : world.GetScene().FindComponents<eng::Toggle>(true))
 		bindings.push_back(&toggle->onValueChangedBindings);
 	for (const eng::Slider* slider : world.GetScene().FindComponents<eng::Slider>(true))

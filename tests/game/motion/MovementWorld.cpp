@@ -15,7 +15,7 @@ namespace
 {
 
 // The sandbox's ground and containers around the fighter template alone, on a
-// field wide enough for a run of several seconds.
+// field wide enough for a run of several seconds; the fighter is bare-handed.
 constexpr const char* cOpenField = R"({"objects": [
 	{"name": "Main Camera", "tag": "MainCamera", "position": [0, 2.5, -2.6], "rotation": [14, 0, 0],
 	 "components": [{"type": "Camera", "fieldOfView": 55}]},
@@ -26,7 +26,8 @@ constexpr const char* cOpenField = R"({"objects": [
 		"dismemberContainer": "Containers/Dismembered", "deathCanvas": "Containers/DeathScreen"}],
 	 "children": [{"name": "Particles"}, {"name": "Dismembered"}, {"name": "DeathScreen", "active": false}]},
 	{"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
-	 "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false}, "RK_Camera": {"enabled": true, "cameraRotation": %s}}}}]})";
+	 "overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false}, "RK_Camera": {"enabled": true, "cameraRotation": %s},
+	                    "RK_Weapons": {"weaponsHolder": []}}}}]})";
 
 } // namespace
 

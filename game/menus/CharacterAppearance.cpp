@@ -1,0 +1,68 @@
+#include "menus/CharacterAppearance.h"
+
+#include "profile/CharacterSaver.h"
+
+namespace Rukkus
+{
+
+void CharacterAppearance::OnStart()
+{
+	UpdateSkinColor();
+	UpdateGlove();
+	UpdateTop();
+	UpdatePant();
+	UpdateLower();
+	UpdateShoe();
+	UdpateHairAndFacial();
+}
+
+const CharacterSaver* CharacterAppearance::Saver()
+{
+	if (characterStatsManager == nullptr)
+		characterStatsManager = GetComponent<CharacterSaver>();
+	return characterStatsManager.Get();
+}
+
+void CharacterAppearance::UpdateSkinColor()
+{
+	if (const CharacterSaver* saver = Saver())
+		PutMaterial(skinColorMesh, skinColorMaterial, saver->GetSelectedColor());
+}
+
+void CharacterAppearance::PutClothing(const Renderers& meshes, int (CharacterSaver::*getter)() const)
+{
+	if (const CharacterSaver* saver = Saver())
+		PutMaterial(meshes, gloveMaterial, (saver->*getter)());
+}
+
+void CharacterAppearance::UpdateGlove() { PutClothing(gloveMesh, &CharacterSaver::GetSelectedGloveColor); }
+void CharacterAppearance::UpdateTop() { PutClothing(topClothMesh, &CharacterSaver::GetSelectedTopColor); }
+void CharacterAppearance::UpdatePant() { PutClothing(pantClothMesh, &CharacterSaver::GetSelectedPantColor); }
+void CharacterAppearance::UpdateLower() { PutClothing(lowerClothMesh, &CharacterSaver::GetSelectedTrunkColor); }
+void CharacterAppearance::UpdateShoe() { PutClothing(shoesMesh, &CharacterSaver::GetSelectedShoeColor); }
+
+void CharacterAppearance::UdpateHairAndFacial()
+{
+	const CharacterSaver* saver = Saver();
+	if (saver == nullptr)
+		return;
+	const bool helmetOn = saver->GetSelectedHat() == 0;
+	SetShown(helmetGo, helmetOn);
+	if (!isMale)
+	{
+		if (!helmetOn)
+			ApplyHair(*saver);
+		return;
+	}
+	ApplyHair(*saver);
+	if (!facialHair.empty())
+		ShowPiece(facialHair, saver->GetSelectedFacialHair());
+}
+
+void CharacterAppearance::ApplyHair(const CharacterSaver& saver) const
+{
+	if (!hairCollection.empty())
+		ShowPiece(hairCollection, saver.GetSelectedHair());
+}
+
+} // namespace Rukkus

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "eng/Component.h"
+#include "eng/Object.h"
+
+#include <cstdint>
+
+namespace Rukkus
+{
+
+class CharacterStatsManager;
+class ShopManager;
+
+/// Sits on the button of one shop item: pressing it chooses the item. Its
+/// mark shows while the item is the stored choice of its kind.
+class ChoosenWep : public eng::Component
+{
+public:
+	/// Index of the item in its list.
+	int32_t pos = 0;
+	/// The shop; the shared one unless scene data names one.
+	eng::Ref<ShopManager> gameManager;
+	/// Shown while the item is the stored choice.
+	eng::Ref<eng::SceneObject> markedGo;
+	/// A weapon's button (else a shield's).
+	bool isWeapon = false;
+	/// The profile; the shared one unless scene data names one.
+	eng::Ref<CharacterStatsManager> chapterStats;
+
+	/// Wires the button on this object and shows the mark of a stored choice.
+	void OnCreate() override;
+
+	/// Chooses this item through the shop and marks it.
+	void ChangeWeapon();
+
+private:
+	void ShowMark();
+};
+
+} // namespace Rukkus

@@ -1,0 +1,58 @@
+#include "menus/ItemLock.h"
+
+#include "core/ShowChoice.h"
+#include "menus/ChoosenWep.h"
+#include "menus/ShopManager.h"
+#include "profile/CharacterStatsManager.h"
+
+#include "eng/SceneObject.h"
+#include "eng/UiControls.h"
+
+#include <string>
+
+namespace Rukkus
+{
+
+CharacterStatsManager& ItemLock::Profile()
+{
+	if (chapterStats == nullptr)
+		chapterStats = CharacterStatsManager::GetInstance();
+	return *chapterStats;
+}
+
+void ItemLock::OnStart()
+{
+	if (eng::Button* buy = GetComponent<eng::Button>())
+		buy->onClick.push_back([this] { UnlockWeapon(); });
+	if (choosenWep == nullptr)
+		if (const eng::SceneObject* parent = GetSceneObject().GetParent())
+			choosenWep = parent->GetComponentInChildren<ChoosenWep>();
+	if (eng::Label* price = txtCost.Get())
+		price->text = std::to_string(cost);
+	if (const ChoosenWep* item = choosenWep.Get(); item != nullptr && item->pos == 0)
+		SetIsUnlocked(1);
+	CheckLock();
+}
+
+void ItemLock::UnlockWeapon()
+{
+	if (shopManager == nullptr)
+		shopManager = ShopManager::GetInstance();
+	ShopManager* shop = shopManager.Get();
+	SetIsUnlocked(shop != nullptr && shop->BuySomething(cost) ? 1 : 0);
+	CheckLock();
+}
+
+void ItemLock::CheckLock()
+{
+	const bool unlocked = GetIsUnlocked();
+	SetShown(lockGo, !unlocked);
+	if (const ChoosenWep* item = choosenWep.Get())
+		if (eng::Button* button = item->GetComponent<eng::Button>())
+			button->interactable = unlocked;
+}
+
+void ItemLock::SetIsUnlocked(int val) { Profile().SetItemUnlock(PERFNAME, val); }
+bool ItemLock::GetIsUnlocked() { return Profile().GetItemUnlock(PERFNAME) != 0; }
+
+} // namespace Rukkus

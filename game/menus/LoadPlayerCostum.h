@@ -1,0 +1,28 @@
+#pragma once
+
+#include "menus/Costume.h"
+
+#include "eng/Component.h"
+
+namespace Rukkus
+{
+
+/// Dresses the player's fighter from the profile at its first frame: the
+/// stored skin, the five stored armour pieces and the stored shield, so that
+/// the look chosen in the menu is the look fought with.
+class LoadPlayerCostum : public eng::Component, public Costume
+{
+public:
+	/// The fighter's shields, listed like the shop's shields; no empty entry.
+	Pieces shields;
+	/// The profile; the shared one unless scene data names one.
+	eng::Ref<CharacterStatsManager> characterStatsManager;
+
+	void OnStart() override;
+
+	/// Dresses the model with every stored choice: skin and armour, then
+	/// exactly one shield.
+	void SetCurrentCharacter();
+};
+
+} // namespace Rukkus

@@ -1,0 +1,153 @@
+#include "menus/UIUpgradeManager.h"
+
+#include "menus/LoadPlayerCostum.h"
+#include "menus/MainMenuManager.h"
+#include "profile/CharacterStatsManager.h"
+
+#include "eng/Material.h"
+#include "eng/SceneObject.h"
+#include "eng/UiControls.h"
+
+#include <cctype>
+#include <string>
+
+namespace Rukkus
+{
+
+namespace
+{
+
+using Mode = UIUpgradeManager::Mode;
+using Profile = CharacterStatsManager;
+
+/// A slot: what the screen calls it, where its choice is stored, and the
+/// list it steps through (none: the skins).
+struct Slot
+{
+	Mode mode;
+	const char* title;
+	int (Profile::*get)() const;
+	void (Profile::*set)(int);
+	Pieces Costume::*pieces;
+};
+
+constexpr Slot cSlots[] = {
+    {Mode::skin, "SKIN", &Profile::GetSelectedSkin, &Profile::SetSelectedSkin, nullptr},
+    {Mode::leftShoulder, "LEFT SHOULDER", &Profile::GetLeftShoulder, &Profile::SetLeftShoulder, &Costume::leftShoulder},
+    {Mode::rightShoulder, "RIGHT SHOULDER", &Profile::GetRightShoulder, &Profile::SetRightShoulder,
+     &Costume::rightShoulder},
+    {Mode::leftKnee, "LEFT KNEE", &Profile::GetLeftKnee, &Profile::SetLeftKnee, &Costume::leftKnee},
+    {Mode::rightKnee, "RIGHT KNEE", &Profile::GetRightKnee, &Profile::SetRightKnee, &Costume::rightKnee},
+    {Mode::headArmor, "HEAD", &Profile::GetHeadArmor, &Profile::SetHeadArmor, &Costume::headArmor},
+};
+
+/// The slot of a mode; none for a value outside the enumeration.
+const Slot* SlotOf(Mode mode)
+{
+	for (const Slot& slot : cSlots)
+		if (slot.mode == mode)
+			return &slot;
+	return nullptr;
+}
+
+int Length(const Costume& costume, const Slot& slot)
+{
+	const size_t length = slot.pieces != nullptr ? (costume.*slot.pieces).size() : costume.skinMaterial.size();
+	return static_cast<int>(length);
+}
+
+void ShowChoice(const Costume& costume, const Slot& slot, int index)
+{
+	if (slot.pieces != nullptr)
+		ShowPiece(costume.*slot.pieces, index);
+	else
+		PutMaterial(costume.skinMesh, costume.skinMaterial, index);
+}
+
+/// "HornedHelmet" as the screen shows it: "HORNED HELMET".
+std::string DisplayName(const std::string& name)
+{
+	std::string shown;
+	for (size_t i = 0; i < name.size(); ++i)
+	{
+		const auto c = static_cast<unsigned char>(name[i]);
+		if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1])))
+			shown += ' ';
+		shown += static_cast<char>(std::toupper(c));
+	}
+	return shown;
+}
+
+std::string ChoiceName(const Costume& costume, const Slot& slot, int index)
+{
+	if (slot.pieces == nullptr)
+	{
+		const eng::MaterialRef& skin = costume.skinMaterial[static_cast<size_t>(index)];
+		return skin != nullptr ? DisplayName(skin->name) : "";
+	}
+	const eng::SceneObject* piece = (costume.*slot.pieces)[static_cast<size_t>(index)].Get();
+	return index > 0 && piece != nullptr ? DisplayName(piece->name) : "NONE";
+}
+
+} // namespace
+
+CharacterStatsManager& UIUpgradeManager::Profile()
+{
+	if (characterStatsManager == nullptr)
+		characterStatsManager = CharacterStatsManager::GetInstance();
+	return *characterStatsManager;
+}
+
+void UIUpgradeManager::OnStart()
+{
+	if (const LoadPlayerCostum* fighter = fighterCostume.Get())
+		FillEmptyFrom(*fighter);
+	SetCurrentCharacter();
+	UpdateCharacterLook();
+	if (eng::Button* next = nextButton.Get())
+		next->onClick.push_back([this] { NextButton(); });
+	if (eng::Button* prev = prevButton.Get())
+		prev->onClick.push_back([this] { PrevButton(); });
+}
+
+void UIUpgradeManager::SetCurrentCharacter() { Dress(Profile()); }
+
+void UIUpgradeManager::UpdateCharacterLook()
+{
+	const Slot* slot = SlotOf(mode);
+	if (slot == nullptr)
+		return;
+	counter = ValidIndex((Profile().*slot->get)(), static_cast<size_t>(Length(*this, *slot)));
+	Caption();
+}
+
+void UIUpgradeManager::NextButton() { Step(1); }
+void UIUpgradeManager::PrevButton() { Step(-1); }
+
+void UIUpgradeManager::Step(int by)
+{
+	const Slot* slot = SlotOf(mode);
+	const int length = slot != nullptr ? Length(*this, *slot) : 0;
+	if (length == 0)
+		return;
+	if (MainMenuManager* menu = MainMenuManager::GetInstance())
+		menu->PlaySFXMenu();
+	// The counter may still hold the index of a longer slot.
+	counter = Stepped(counter, by, length);
+	ShowChoice(*this, *slot, counter);
+	(Profile().*slot->set)(counter);
+	Caption();
+}
+
+void UIUpgradeManager::Caption()
+{
+	const Slot* slot = SlotOf(mode);
+	if (slot == nullptr)
+		return;
+	if (eng::Label* title = txtSlot.Get())
+		title->text = slot->title;
+	if (eng::Label* choice = txtChoice.Get())
+		choice->text = counter < Length(*this, *slot) ? ChoiceName(*this, *slot, counter) : "";
+}
+
+} // namespace Rukkus
