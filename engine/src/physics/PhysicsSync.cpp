@@ -126,7 +126,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 		DetachCollider(record);
 		record.active = active;
 		record.isTrigger = collider.isTrigger;
-		record.body = body;
+		SetColliderBody(record, body);
 		record.layer = object.layer;
 		if (signature != record.signature || !record.shape)
 		{
@@ -216,6 +216,22 @@ void PhysicsWorld::Impl::DetachCollider(ColliderRecord& record)
 		record.body->shapeDirty = true;
 }
 
+void PhysicsWorld::Impl::SetColliderBody(ColliderRecord& record, BodyRecord* body)
+{
+	if (record.body == body)
+		return;
+	if (record.body != nullptr)
+		std::erase(record.body->attached, &record);
+	record.body = body;
+	if (body == nullptr)
+		return;
+	// Creation order, which is the order of the world's collider list.
+	const auto at =
+	    std::upper_bound(body->attached.begin(), body->attached.end(), record.serial,
+	                     [](uint64_t serial, const ColliderRecord* other) { return serial < other->serial; });
+	body->attached.insert(at, &record);
+}
+
 void PhysicsWorld::Impl::PlaceOwnObject(ColliderRecord& record)
 {
 	record.object->setWorldTransform(ShapePose(*record.collider));
@@ -259,9 +275,11 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	const btTransform oldCom = record.comLocal;
 
 	record.solids.clear();
-	for (auto& collider : colliders)
-		if (collider->body == &record && collider->active && !collider->isTrigger && collider->shape)
-			record.solids.push_back(collider.get());
+	// The body's own list, not every collider of the world: fighters away
+	// from the origin rebuild a few bodies a step each.
+	for (ColliderRecord* collider : record.attached)
+		if (collider->active && !collider->isTrigger && collider->shape)
+			record.solids.push_back(collider);
 
 	auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(record.solids.size()));
 	std::vector<btScalar> masses;

@@ -317,7 +317,7 @@ void PhysicsWorld::Impl::RemoveBody(RigidBody& component)
 		{
 			// Its colliders become scenery or join another body at the next sync.
 			DetachCollider(*collider);
-			collider->body = nullptr;
+			SetColliderBody(*collider, nullptr);
 			collider->active = false;
 		}
 	component.GetSceneObject().Unwatch();
@@ -336,7 +336,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& component)
 	DetachCollider(record);
 	BodyRecord* body = record.body;
 	record.active = false;
-	record.body = nullptr;
+	SetColliderBody(record, nullptr);
 	// The body's compound must stop pointing at this shape before it goes.
 	if (body != nullptr && body->rigidBody)
 		RebuildBodyShape(*body);

@@ -158,6 +158,9 @@ struct PhysicsWorld::Impl
 	void RemoveBodyFromWorld(physics::BodyRecord& record);
 	void RemoveJointFromWorld(physics::JointRecord& record);
 	void DetachCollider(physics::ColliderRecord& record);
+	/// The one writer of a collider's body: moves it between the bodies'
+	/// attached lists.
+	void SetColliderBody(physics::ColliderRecord& record, physics::BodyRecord* body);
 	void PlaceOwnObject(physics::ColliderRecord& record);
 	void RefilterPairs(btCollisionObject& object);
 	void UpdateBodyLayers(physics::BodyRecord& record);
