@@ -19,10 +19,14 @@ namespace
 /// so that both meet the same load of a busy machine; the median run counts.
 /// A run is 250 steps, or as many as make 4,000 fighter-steps for a crowd
 /// (25 steps of 256), so that the whole table takes minutes, not an hour.
-/// Both settle for a second first, as the fighters come down onto their
-/// feet: the fighters then stand, the passive ragdolls lie where they fell.
+/// Both settle first: the fighters for the second in which they come down
+/// onto their feet, the passive ragdolls for cPassiveSettleSteps, until they
+/// lie still where they fell (a ragdoll still collapsing costs less than one
+/// lying on the ground, so a shorter wait made the baseline's cost depend on
+/// how long a count's runs are).
 constexpr int cRuns = 5;
 constexpr int cRunFighterSteps = 4000;
+constexpr int cPassiveSettleSteps = 150;
 
 int RunSteps(int count) { return std::clamp(cRunFighterSteps / count, 25, 250); }
 
@@ -32,8 +36,11 @@ struct Cost
 	double instructions = 0.0;
 };
 
-/// Cost per step of steps steps.
-template <class Steppable> Cost TimeSteps(Steppable& simulation, int steps, const InstructionCounter& counter)
+/// Cost per step of steps steps. Kept out of line so that a profile can
+/// take the timed steps alone (valgrind --tool=callgrind
+/// --toggle-collect='*TimeSteps*'), without the settling ones.
+template <class Steppable>
+[[gnu::noinline]] Cost TimeSteps(Steppable& simulation, int steps, const InstructionCounter& counter)
 {
 	const uint64_t before = counter.Read();
 	const auto start = std::chrono::steady_clock::now();
@@ -81,7 +88,7 @@ int RunCrowdBench(const eng::ComponentRegistry& registry, const std::string& dat
 		}
 		PassiveRagdolls passive(crowd.GetRagdoll(), count, Rukkus::FighterCrowd::cSpacing,
 		                        Rukkus::FighterCrowd::cStepSeconds, physics.substeps, physics.solverIterations);
-		passive.Step(Rukkus::FighterCrowd::cSettleSteps);
+		passive.Step(cPassiveSettleSteps);
 		std::vector<Cost> gameRuns, passiveRuns;
 		for (int run = 0; run < cRuns; ++run)
 		{
