@@ -13,10 +13,13 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng::physics
 {
+
+class JointConstraint;
 
 /// Bullet's world with the single solver substep made callable, so the
 /// physics step can run a fixed number of substeps of exactly step / n.
@@ -50,7 +53,15 @@ protected:
 	void solveConstraints(btContactSolverInfo& solverInfo) override;
 
 private:
+	/// After each substep's motion, each island's joints are swept until
+	/// every gap of that island is within the slop.
+	void PullAnchorsTogether();
+
 	IslandBatches m_islands;
+	/// Island tag to its group of joints, for PullAnchorsTogether; kept to
+	/// reuse their memory from substep to substep.
+	std::unordered_map<int, size_t> m_islandGroup;
+	std::vector<std::vector<JointConstraint*>> m_anchorGroups;
 	SweptMotion m_swept;
 };
 
