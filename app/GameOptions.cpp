@@ -1,7 +1,6 @@
 #include "GameOptions.h"
 
-#include "PassiveRagdollBench.h"
-#include "body/FighterBenchmark.h"
+#include "CrowdBench.h"
 #include "body/FighterTrace.h"
 #include "weapons/StrikeTrial.h"
 
@@ -10,35 +9,45 @@
 #include "eng/Runner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace
 {
 
 std::string g_tracePath;
 
-constexpr int cBenchSteps = 250;
-constexpr float cBenchStepSeconds = 0.02f;
+/// Most fighters a benchmark row may ask for.
+constexpr int cMostBenchFighters = 1024;
 
-int BenchFighters(const eng::ComponentRegistry& registry, const std::string& dataDir)
+/// "1,64,256" to its counts; empty when the list is not one of whole
+/// numbers from 1 to cMostBenchFighters.
+std::vector<int> ParseCounts(std::string_view list)
 {
-	std::printf("fighters  game_us_per_step  passive_bullet_us_per_step  ratio  balanced\n");
-	for (const int count : {1, 4, 16, 64})
+	std::vector<int> counts;
+	while (true)
 	{
-		const Rukkus::FighterBenchResult game = Rukkus::BenchStandingFighters(registry, dataDir, count, cBenchSteps);
-		if (!game.error.empty())
-		{
-			std::fprintf(stderr, "rukkus: bench: %s\n", game.error.c_str());
-			return 1;
-		}
-		const eng::PhysicsSettings physics;
-		const double passive = BenchPassiveRagdolls(game.ragdoll, count, 3.0f, cBenchSteps, cBenchStepSeconds,
-		                                            physics.substeps, physics.solverIterations);
-		std::printf("%8d  %16.1f  %26.1f  %5.2f  %d/%d\n", count, game.microsecondsPerStep, passive,
-		            game.microsecondsPerStep / passive, game.balancedAtEnd, count);
+		const size_t comma = list.find(',');
+		const std::string_view item = list.substr(0, comma);
+		int count = 0;
+		const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), count);
+		if (item.empty() || error != std::errc() || end != item.data() + item.size() || count < 1 ||
+		    count > cMostBenchFighters)
+			return {};
+		counts.push_back(count);
+		if (comma == std::string_view::npos)
+			return counts;
+		list.remove_prefix(comma + 1);
 	}
-	return 0;
+}
+
+std::string CountsProblem(std::string_view list)
+{
+	return ParseCounts(list).empty()
+	           ? "expected fighter counts from 1 to " + std::to_string(cMostBenchFighters) + " separated by commas"
+	           : std::string();
 }
 
 /// Every weapon of the fighter template's set, at a dummy 0.5 to 1.6 m ahead,
@@ -132,6 +141,8 @@ void InstallBenchOption(eng::Runner& runner)
 		                            ? std::string()
 		                            : std::string("the benchmarks are 'fighters' and 'strikes'");
 	                 });
+	runner.AddOption("--bench-counts", "N,N,...", "the fighter counts of --bench fighters (1,4,16,64,128,256)",
+	                 CountsProblem);
 }
 
 bool RunBenchmarkIfAsked(const std::vector<std::string>& args, eng::Runner& runner, const std::string& dataDir,
@@ -147,7 +158,23 @@ bool RunBenchmarkIfAsked(const std::vector<std::string>& args, eng::Runner& runn
 		outExitCode = 2;
 		return true;
 	}
-	outExitCode =
-	    name == "fighters" ? BenchFighters(runner.GetRegistry(), dataDir) : BenchStrikes(runner.GetRegistry(), dataDir);
+	if (name == "strikes")
+	{
+		outExitCode = BenchStrikes(runner.GetRegistry(), dataDir);
+		return true;
+	}
+	std::vector<int> counts = DefaultCrowdCounts();
+	const auto countsOption = std::find(args.begin(), args.end(), "--bench-counts");
+	if (countsOption != args.end())
+	{
+		counts = countsOption + 1 != args.end() ? ParseCounts(*(countsOption + 1)) : std::vector<int>{};
+		if (counts.empty())
+		{
+			std::fprintf(stderr, "rukkus: --bench-counts: %s\n", CountsProblem("").c_str());
+			outExitCode = 2;
+			return true;
+		}
+	}
+	outExitCode = RunCrowdBench(runner.GetRegistry(), dataDir, counts);
 	return true;
 }

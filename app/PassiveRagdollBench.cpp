@@ -2,7 +2,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -34,8 +33,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const Rukkus::RagdollDescription::Sh
 	return std::make_unique<btCapsuleShape>(radius, cylinder);
 }
 
+} // namespace
+
 /// A Bullet world that owns everything put into it.
-struct PlainWorld
+struct PassiveRagdolls::World
 {
 	btDefaultCollisionConfiguration configuration;
 	btCollisionDispatcher dispatcher{&configuration};
@@ -47,7 +48,7 @@ struct PlainWorld
 	std::vector<std::unique_ptr<btRigidBody>> bodies;
 	std::vector<std::unique_ptr<btTypedConstraint>> joints;
 
-	~PlainWorld()
+	~World()
 	{
 		for (auto& joint : joints)
 			world.removeConstraint(joint.get());
@@ -67,63 +68,65 @@ struct PlainWorld
 		world.addRigidBody(bodies.back().get());
 		return bodies.back().get();
 	}
+
+	void AddRagdoll(const Rukkus::RagdollDescription& ragdoll, btVector3 offset);
 };
 
-void AddRagdoll(PlainWorld& plain, const Rukkus::RagdollDescription& ragdoll, btVector3 offset)
+void PassiveRagdolls::World::AddRagdoll(const Rukkus::RagdollDescription& ragdoll, btVector3 offset)
 {
-	std::vector<btRigidBody*> bodies;
+	std::vector<btRigidBody*> parts;
 	for (const auto& body : ragdoll.bodies)
 	{
 		auto compound = std::make_unique<btCompoundShape>();
 		float friction = 0.6f;
 		for (const auto& shape : body.shapes)
 		{
-			plain.shapes.push_back(MakeShape(shape));
-			compound->addChildShape(btTransform(ToBt(shape.rotation), ToBt(shape.position)), plain.shapes.back().get());
+			shapes.push_back(MakeShape(shape));
+			compound->addChildShape(btTransform(ToBt(shape.rotation), ToBt(shape.position)), shapes.back().get());
 			friction = std::fmax(friction, shape.friction);
 		}
 		btCollisionShape* used = compound.get();
-		plain.shapes.push_back(std::move(compound));
+		shapes.push_back(std::move(compound));
 		const btTransform pose(ToBt(body.rotation), ToBt(body.position) + offset);
-		btRigidBody* added = plain.AddBody(used, body.mass, pose, friction);
+		btRigidBody* added = AddBody(used, body.mass, pose, friction);
 		added->setActivationState(DISABLE_DEACTIVATION);
-		bodies.push_back(added);
+		parts.push_back(added);
 	}
 	for (const auto& link : ragdoll.links)
 	{
 		if (link.connected < 0)
 			continue;
-		btRigidBody* a = bodies[static_cast<size_t>(link.body)];
-		btRigidBody* b = bodies[static_cast<size_t>(link.connected)];
+		btRigidBody* a = parts[static_cast<size_t>(link.body)];
+		btRigidBody* b = parts[static_cast<size_t>(link.connected)];
 		const btVector3 anchor = ToBt(link.anchor) + offset;
 		const btVector3 inA = a->getCenterOfMassTransform().inverse() * anchor;
 		const btVector3 inB = b->getCenterOfMassTransform().inverse() * anchor;
-		plain.joints.push_back(std::make_unique<btPoint2PointConstraint>(*a, *b, inA, inB));
-		plain.world.addConstraint(plain.joints.back().get(), true);
+		joints.push_back(std::make_unique<btPoint2PointConstraint>(*a, *b, inA, inB));
+		world.addConstraint(joints.back().get(), true);
 	}
 }
 
-} // namespace
-
-double BenchPassiveRagdolls(const Rukkus::RagdollDescription& ragdoll, int count, float spacing, int steps,
-                            float stepSeconds, int substeps, int solverIterations)
+PassiveRagdolls::PassiveRagdolls(const Rukkus::RagdollDescription& ragdoll, int count, float spacing, float stepSeconds,
+                                 int substeps, int solverIterations)
+    : m_world(std::make_unique<World>()), m_stepSeconds(stepSeconds), m_substeps(substeps)
 {
-	PlainWorld plain;
+	World& plain = *m_world;
 	plain.world.setGravity(btVector3(0, -9.81f, 0));
 	plain.world.getSolverInfo().m_numIterations = solverIterations;
 	plain.shapes.push_back(std::make_unique<btBoxShape>(btVector3(500, 0.5f, 500)));
 	plain.AddBody(plain.shapes.back().get(), 0.0f, btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)),
 	              0.6f);
-
 	const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
 	for (int i = 0; i < count; ++i)
-		AddRagdoll(plain, ragdoll,
-		           btVector3(static_cast<float>(i % side) * spacing, 0, static_cast<float>(i / side) * spacing));
+		plain.AddRagdoll(ragdoll,
+		                 btVector3(static_cast<float>(i % side) * spacing, 0, static_cast<float>(i / side) * spacing));
+}
 
-	const float substep = stepSeconds / static_cast<float>(substeps);
-	const auto start = std::chrono::steady_clock::now();
+PassiveRagdolls::~PassiveRagdolls() = default;
+
+void PassiveRagdolls::Step(int steps)
+{
+	const float substep = m_stepSeconds / static_cast<float>(m_substeps);
 	for (int i = 0; i < steps; ++i)
-		plain.world.stepSimulation(stepSeconds, substeps, substep);
-	const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-	return spent.count() / steps;
+		m_world->world.stepSimulation(m_stepSeconds, m_substeps, substep);
 }

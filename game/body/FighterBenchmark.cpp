@@ -9,7 +9,6 @@
 #include "eng/PhysicsWorld.h"
 #include "eng/SceneLoader.h"
 
-#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -19,14 +18,10 @@ namespace Rukkus
 namespace
 {
 
-constexpr float cStepSeconds = 0.02f;
-constexpr float cSpacing = 3.0f;
-constexpr int cSettleSteps = 50;
-
-std::string BenchScene(int count)
+std::string CrowdScene(int count)
 {
 	const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-	const float extent = static_cast<float>(side) * cSpacing + 10.0f;
+	const float extent = static_cast<float>(side) * FighterCrowd::cSpacing + 10.0f;
 	std::ostringstream scene;
 	scene << R"({"objects": [{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
 		"components": [{"type": "BoxCollider", "size": [)"
@@ -36,44 +31,49 @@ std::string BenchScene(int count)
 		 "children": [{"name": "Particles"}, {"name": "Dismembered"}]})";
 	for (int i = 0; i < count; ++i)
 		scene << R"(, {"template": "fighters/Fighter.json", "name": "Fighter)" << i << R"(", "position": [)"
-		      << static_cast<float>(i % side) * cSpacing << ", 0, " << static_cast<float>(i / side) * cSpacing << "]}";
+		      << static_cast<float>(i % side) * FighterCrowd::cSpacing << ", 0, "
+		      << static_cast<float>(i / side) * FighterCrowd::cSpacing << "]}";
 	scene << "]}";
 	return scene.str();
 }
 
 } // namespace
 
-FighterBenchResult BenchStandingFighters(const eng::ComponentRegistry& registry, const std::string& dataDir, int count,
-                                         int steps)
+FighterCrowd::FighterCrowd(const eng::ComponentRegistry& registry, const std::string& dataDir, int count)
 {
-	FighterBenchResult result;
-	if (!eng::LoadLayerSettings(dataDir + "/layers.json", result.error))
-		return result;
+	if (!eng::LoadLayerSettings(dataDir + "/layers.json", m_error))
+		return;
 	eng::EngineSettings settings;
 	settings.dataDir = dataDir;
 	settings.fixedDeltaTime = cStepSeconds;
-	eng::Engine engine(settings);
-	eng::InstallPhysics(engine);
+	m_engine = std::make_unique<eng::Engine>(settings);
+	eng::InstallPhysics(*m_engine);
 	eng::SceneLoader loader(registry, dataDir);
-	const auto scene = loader.ParseScene(BenchScene(count), "bench-fighters.json", result.error);
+	const auto scene = loader.ParseScene(CrowdScene(count), "bench-fighters.json", m_error);
 	if (!scene)
-		return result;
-	eng::SceneLoader::Build(*scene, engine.GetScene(), "BenchFighters", -1);
-
-	for (int i = 0; i < cSettleSteps; ++i)
-		engine.RunFrame(cStepSeconds);
-	const auto start = std::chrono::steady_clock::now();
-	for (int i = 0; i < steps; ++i)
-		engine.RunFrame(cStepSeconds);
-	const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-	result.microsecondsPerStep = spent.count() / steps;
-
-	const auto fighters = engine.GetScene().FindComponents<RK_Dependencies>();
-	for (const RK_Dependencies* fighter : fighters)
-		result.balancedAtEnd += fighter->state && fighter->state->balanced ? 1 : 0;
+		return;
+	eng::SceneLoader::Build(*scene, m_engine->GetScene(), "BenchFighters", -1);
+	Step(cSettleSteps);
+	const auto fighters = m_engine->GetScene().FindComponents<RK_Dependencies>();
 	if (!fighters.empty() && fighters.front()->player)
-		result.ragdoll = DescribeRagdoll(*fighters.front()->player);
-	return result;
+		m_ragdoll = DescribeRagdoll(*fighters.front()->player);
+}
+
+FighterCrowd::~FighterCrowd() = default;
+
+void FighterCrowd::Step(int steps)
+{
+	for (int i = 0; i < steps && m_engine; ++i)
+		m_engine->RunFrame(cStepSeconds);
+}
+
+int FighterCrowd::CountBalanced() const
+{
+	int balanced = 0;
+	if (m_engine)
+		for (const RK_Dependencies* fighter : m_engine->GetScene().FindComponents<RK_Dependencies>())
+			balanced += fighter->state && fighter->state->balanced ? 1 : 0;
+	return balanced;
 }
 
 } // namespace Rukkus

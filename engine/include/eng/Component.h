@@ -3,6 +3,7 @@
 #include "eng/Object.h"
 #include "eng/Sequence.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,33 @@ class Scene;
 class SceneObject;
 class Collider;
 struct Collision;
+
+/// A component's enabled flag: reads and writes as a bool. A write that
+/// changes it moves on a count that every flag shares, so a system that
+/// mirrors enabled flags (physics, for colliders) can tell at once that
+/// none changed since it last looked, without visiting them all.
+class EnabledFlag
+{
+public:
+	EnabledFlag(bool on = true) : m_on(on) {}
+	EnabledFlag(const EnabledFlag&) = default;
+	EnabledFlag& operator=(const EnabledFlag& other) { return *this = other.m_on; }
+	EnabledFlag& operator=(bool on)
+	{
+		if (on != m_on)
+			++s_switches;
+		m_on = on;
+		return *this;
+	}
+	operator bool() const { return m_on; }
+
+	/// Writes that changed a flag, any flag, so far in the program.
+	static uint64_t GetSwitchCount() { return s_switches; }
+
+private:
+	bool m_on;
+	static inline uint64_t s_switches = 0;
+};
 
 /// Base of every behaviour attached to a scene object.
 ///
@@ -30,7 +58,7 @@ public:
 	Scene& GetScene() const;
 
 	/// A disabled component keeps its state but gets no per-frame handlers.
-	bool enabled = true;
+	EnabledFlag enabled;
 	/// Enabled and its object active in the hierarchy.
 	bool IsActiveAndEnabled() const;
 	/// Destroy was called on it or on an object above it, or a scene load

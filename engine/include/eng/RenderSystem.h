@@ -21,7 +21,8 @@ public:
 
 	void EndFrame() override;
 
-	/// What the last frame showed (kept for tests and screenshots).
+	/// What the last frame drawn showed (empty in headless runs, where
+	/// nothing is gathered).
 	const RenderFrame& GetLastFrame() const { return *m_frame; }
 
 	/// The backend every scene draws with; nullptr draws nothing.

@@ -71,6 +71,10 @@ public:
 	/// Moves on whenever any object's world pose changes; a system that has
 	/// seen the same value has seen every move.
 	uint64_t GetTransformEpoch() const { return m_transformEpoch; }
+	/// The same for watched objects alone (SceneObject::Watch): a system that
+	/// has seen the same value has seen every move of the objects it watches,
+	/// whatever else moved.
+	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
 
 	// --- Finding --------------------------------------------------------------
 	/// First active object with that tag.
@@ -145,6 +149,7 @@ private:
 
 	Engine* m_engine;
 	uint64_t m_transformEpoch = 1;
+	uint64_t m_watchedMoveEpoch = 1;
 	std::string m_name;
 	int m_buildIndex = -1;
 	std::vector<std::unique_ptr<SceneObject>> m_objects; ///< every live object, creation order

@@ -67,6 +67,12 @@ public:
 	/// Bumped whenever this object's world pose changes, by itself or by an
 	/// ancestor; lets systems (physics, rendering) notice moves made by code.
 	uint64_t GetTransformVersion() const;
+	/// A system that keeps its own copy of this object's pose (physics, for a
+	/// body or a collider) watches it: the scene counts the moves of watched
+	/// objects apart (Scene::GetWatchedMoveEpoch). Calls are counted; each
+	/// Watch is ended by one Unwatch.
+	void Watch() { ++m_watchers; }
+	void Unwatch() { m_watchers = m_watchers > 0 ? m_watchers - 1 : 0; }
 
 	// --- Hierarchy ------------------------------------------------------------
 	SceneObject* GetParent() const { return m_parent; }
@@ -123,6 +129,7 @@ private:
 	mutable Quat m_worldRotation;
 	mutable Vec3 m_worldScale = Vec3::One();
 	uint64_t m_transformVersion = 1;
+	int m_watchers = 0;
 };
 
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args)

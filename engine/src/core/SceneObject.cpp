@@ -130,6 +130,8 @@ void SceneObject::InvalidateWorld()
 	m_worldDirty = true;
 	++m_transformVersion;
 	++m_scene->m_transformEpoch;
+	if (m_watchers > 0)
+		++m_scene->m_watchedMoveEpoch;
 	for (SceneObject* child : m_children)
 		child->InvalidateWorld();
 }

@@ -174,7 +174,12 @@ private:
 	bool Fill(Component& component)
 	{
 		if (m_field->name == "enabled")
-			return FieldCodec<bool>::Decode(m_field->value, component.enabled, *this);
+		{
+			bool enabled = component.enabled;
+			const bool decoded = FieldCodec<bool>::Decode(m_field->value, enabled, *this);
+			component.enabled = enabled;
+			return decoded;
+		}
 		const ComponentType::Decoder* decoder = m_componentDesc->type->FindField(m_field->name);
 		return decoder != nullptr ? (*decoder)(component, m_field->value, *this) : Error("unknown field");
 	}

@@ -69,7 +69,7 @@ void JointConstraint::AddRow(const PendingRow& row)
 	++m_rowCount;
 }
 
-void JointConstraint::Plan(btScalar h)
+void JointConstraint::Plan()
 {
 	m_rowCount = 0;
 	if (IsWeld())
@@ -97,7 +97,7 @@ void JointConstraint::Plan(btScalar h)
 		row.row.axis = i;
 		row.row.slot = i;
 		row.row.direction = n;
-		row.error = std::clamp(-violation * cHardErp / h, -cMostAnchorPullSpeed, cMostAnchorPullSpeed);
+		row.offset = -violation;
 		if (motion == EJointMotion::Limited)
 			(violation > 0 ? row.upper : row.lower) = 0;
 		AddRow(row);
@@ -122,13 +122,7 @@ void JointConstraint::Plan(btScalar h)
 	const btVector3 swing = RotationVector(q * twistRotation.inverse());
 	const std::array<btScalar, 3> limitAngle{twist, -swing.y(), -swing.z()};
 
-	const JointDrive& drive = settings.drive;
-	const bool hasDrive = drive.positionSpring > 0 || drive.positionDamper > 0;
-	const btScalar hk = h * drive.positionSpring;
-	const btScalar driveErp = hasDrive ? hk / (hk + drive.positionDamper) : 0;
-	const btScalar driveSoftness = hasDrive ? 1 / (h * (hk + drive.positionDamper)) : 0;
-	const btScalar maxImpulse =
-	    std::isfinite(drive.maximumForce) ? std::max(0.0f, drive.maximumForce) * h : SIMD_INFINITY;
+	const bool hasDrive = settings.drive.positionSpring > 0 || settings.drive.positionDamper > 0;
 
 	for (int i = 0; i < 3; ++i)
 	{
@@ -140,7 +134,7 @@ void JointConstraint::Plan(btScalar h)
 			row.row.axis = i;
 			row.row.slot = 3 + i;
 			row.row.direction = Axis(basisB, i);
-			row.error = lockError.dot(row.row.direction) * cHardErp / h;
+			row.offset = lockError.dot(row.row.direction);
 			AddRow(row);
 			continue;
 		}
@@ -150,11 +144,8 @@ void JointConstraint::Plan(btScalar h)
 			row.row.axis = i;
 			row.row.drive = true;
 			row.row.slot = 3 + i;
-			row.row.softness = driveSoftness;
 			row.row.direction = Axis(basisB, i);
-			row.error = driveError.dot(row.row.direction) * driveErp / h;
-			row.lower = -maxImpulse;
-			row.upper = maxImpulse;
+			row.offset = driveError.dot(row.row.direction);
 			AddRow(row);
 		}
 		if (motion != EJointMotion::Limited)
@@ -171,12 +162,12 @@ void JointConstraint::Plan(btScalar h)
 		row.row.direction = -n;
 		if (angle > high)
 		{
-			row.error = (high - angle) * cHardErp / h;
+			row.offset = high - angle;
 			row.upper = 0;
 		}
 		else if (angle < low)
 		{
-			row.error = (low - angle) * cHardErp / h;
+			row.offset = low - angle;
 			row.lower = 0;
 		}
 		else
@@ -228,8 +219,9 @@ btScalar JointConstraint::ProjectAnchors(btScalar slop)
 
 void JointConstraint::getInfo1(btConstraintInfo1* info)
 {
-	// The substep is not known here; rows and their count do not depend on it.
-	Plan(btScalar(0.01));
+	// The solver asks for the row count, then, with the bodies where they
+	// were, for the rows: the plan made here serves both.
+	Plan();
 	info->m_numConstraintRows = m_rowCount;
 	info->nub = 0;
 }
@@ -237,10 +229,13 @@ void JointConstraint::getInfo1(btConstraintInfo1* info)
 void JointConstraint::getInfo2(btConstraintInfo2* info)
 {
 	const btScalar h = 1 / info->fps;
-	const int rowsPlanned = m_rowCount;
-	Plan(h);
-	btAssert(m_rowCount == rowsPlanned);
-	(void)rowsPlanned;
+	const JointDrive& drive = settings.drive;
+	const bool hasDrive = drive.positionSpring > 0 || drive.positionDamper > 0;
+	const btScalar hk = h * drive.positionSpring;
+	const btScalar driveErp = hasDrive ? hk / (hk + drive.positionDamper) : 0;
+	const btScalar driveSoftness = hasDrive ? 1 / (h * (hk + drive.positionDamper)) : 0;
+	const btScalar maxImpulse =
+	    std::isfinite(drive.maximumForce) ? std::max(0.0f, drive.maximumForce) * h : SIMD_INFINITY;
 
 	const btVector3 comA = m_rbA.getCenterOfMassPosition();
 	const btVector3 comB = m_rbB.getCenterOfMassPosition();
@@ -268,10 +263,16 @@ void JointConstraint::getInfo2(btConstraintInfo2* info)
 			linB[k] = lb[k];
 			angB[k] = ab[k];
 		}
-		info->m_constraintError[r * skip] = p.error;
+		const bool soft = p.row.drive;
+		btScalar error = p.offset * (soft ? driveErp : cHardErp) / h;
+		if (p.row.linear)
+			error = std::clamp(error, -cMostAnchorPullSpeed, cMostAnchorPullSpeed);
+		if (soft)
+			m_rows[static_cast<size_t>(r)].softness = driveSoftness;
+		info->m_constraintError[r * skip] = error;
 		info->cfm[r * skip] = 0;
-		info->m_lowerLimit[r * skip] = p.lower;
-		info->m_upperLimit[r * skip] = p.upper;
+		info->m_lowerLimit[r * skip] = soft ? -maxImpulse : p.lower;
+		info->m_upperLimit[r * skip] = soft ? maxImpulse : p.upper;
 	}
 }
 

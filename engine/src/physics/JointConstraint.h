@@ -95,14 +95,17 @@ public:
 	btScalar ProjectAnchors(btScalar slop);
 
 private:
+	/// A row as the poses give it, before the substep's length turns its
+	/// error into a speed and a drive's force into an impulse.
 	struct PendingRow
 	{
 		Row row;
-		btScalar error = 0; ///< desired relative velocity along the row
+		btScalar offset = 0; ///< how far the row is from where it wants to be, metres or radians
 		btScalar lower = -SIMD_INFINITY;
 		btScalar upper = SIMD_INFINITY;
 	};
-	void Plan(btScalar substepSeconds);
+	/// Rows and their errors from the bodies' poses, once per substep.
+	void Plan();
 	void AddRow(const PendingRow& row);
 
 	std::array<PendingRow, cMaxRows> m_plan{};

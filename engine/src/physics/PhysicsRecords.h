@@ -70,6 +70,9 @@ struct BodyRecord
 	btTransform comLocal = btTransform::getIdentity();
 	/// Solid colliders in compound child order.
 	std::vector<ColliderRecord*> solids;
+	/// Every collider whose body this is, solid or trigger, in creation
+	/// order (PhysicsWorld::Impl::SetColliderBody keeps it).
+	std::vector<ColliderRecord*> attached;
 	bool inWorld = false;
 	bool shapeDirty = true;
 	bool kinematic = false;

@@ -80,7 +80,8 @@ void PhysicsWorld::Impl::SyncAll()
 	retiredShapes.clear();
 	retiredMeshes.clear();
 	structureDirty = false;
-	syncedEpoch = scene.GetTransformEpoch();
+	syncedMoves = scene.GetWatchedMoveEpoch();
+	syncedSwitches = EnabledFlag::GetSwitchCount();
 }
 
 void PhysicsWorld::Impl::SyncLayerMatrix()
@@ -125,7 +126,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 		DetachCollider(record);
 		record.active = active;
 		record.isTrigger = collider.isTrigger;
-		record.body = body;
+		SetColliderBody(record, body);
 		record.layer = object.layer;
 		if (signature != record.signature || !record.shape)
 		{
@@ -147,6 +148,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 					record.object = std::make_unique<btCollisionObject>();
 					record.object->setUserPointer(&record);
 					record.object->setUserIndex(static_cast<int>(EOwnerKind::Collider));
+					object.Watch();
 				}
 				record.object->setCollisionShape(record.shape.get());
 				int flags = record.object->getCollisionFlags() &
@@ -214,6 +216,22 @@ void PhysicsWorld::Impl::DetachCollider(ColliderRecord& record)
 		record.body->shapeDirty = true;
 }
 
+void PhysicsWorld::Impl::SetColliderBody(ColliderRecord& record, BodyRecord* body)
+{
+	if (record.body == body)
+		return;
+	if (record.body != nullptr)
+		std::erase(record.body->attached, &record);
+	record.body = body;
+	if (body == nullptr)
+		return;
+	// Creation order, which is the order of the world's collider list.
+	const auto at =
+	    std::upper_bound(body->attached.begin(), body->attached.end(), record.serial,
+	                     [](uint64_t serial, const ColliderRecord* other) { return serial < other->serial; });
+	body->attached.insert(at, &record);
+}
+
 void PhysicsWorld::Impl::PlaceOwnObject(ColliderRecord& record)
 {
 	record.object->setWorldTransform(ShapePose(*record.collider));
@@ -226,7 +244,7 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderRecord& record)
 void PhysicsWorld::Impl::RefilterPairs(btCollisionObject& object)
 {
 	if (object.getBroadphaseHandle() != nullptr)
-		broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), &dispatcher);
+		pairIndex.CleanPairsOf(object.getBroadphaseHandle(), *broadphase.getOverlappingPairCache(), &dispatcher);
 }
 
 void PhysicsWorld::Impl::UpdateBodyLayers(BodyRecord& record)
@@ -257,9 +275,11 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	const btTransform oldCom = record.comLocal;
 
 	record.solids.clear();
-	for (auto& collider : colliders)
-		if (collider->body == &record && collider->active && !collider->isTrigger && collider->shape)
-			record.solids.push_back(collider.get());
+	// The body's own list, not every collider of the world: fighters away
+	// from the origin rebuild a few bodies a step each.
+	for (ColliderRecord* collider : record.attached)
+		if (collider->active && !collider->isTrigger && collider->shape)
+			record.solids.push_back(collider);
 
 	auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(record.solids.size()));
 	std::vector<btScalar> masses;
@@ -436,19 +456,24 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 
 void PhysicsWorld::Impl::SyncForQuery()
 {
-	// Every fighter probes the ground several times a step; a full sync per
-	// probe made the cost grow with the square of the fighter count. Between
-	// steps only code moves can have happened to what queries see, and the
-	// scene's transform epoch says whether any did.
-	const bool enabledSwitched =
+	// Every fighter probes the ground several times a step, so a query costs
+	// nothing unless something it sees changed since the step: a component
+	// added or removed, a collider switched on or off, or a body or a
+	// collider of its own moved by code. The scene and the enabled flags
+	// count those; a move of anything else (a fighter's aim point) is none
+	// of the queries' business.
+	const uint64_t switches = EnabledFlag::GetSwitchCount();
+	const bool colliderSwitched =
+	    switches != syncedSwitches &&
 	    std::any_of(colliders.begin(), colliders.end(),
 	                [](const auto& record) { return record->collider->enabled != record->enabledSeen; });
-	if (structureDirty || enabledSwitched)
+	syncedSwitches = switches;
+	if (structureDirty || colliderSwitched)
 	{
 		SyncAll();
 		return;
 	}
-	if (scene.GetTransformEpoch() == syncedEpoch)
+	if (scene.GetWatchedMoveEpoch() == syncedMoves)
 		return;
 	for (auto& record : bodies)
 		if (record->inWorld)
@@ -457,7 +482,7 @@ void PhysicsWorld::Impl::SyncForQuery()
 		if (record->object && record->inWorld &&
 		    record->collider->GetSceneObject().GetTransformVersion() != record->seenVersion)
 			PlaceOwnObject(*record);
-	syncedEpoch = scene.GetTransformEpoch();
+	syncedMoves = scene.GetWatchedMoveEpoch();
 }
 
 void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& record)

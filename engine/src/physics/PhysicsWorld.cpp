@@ -75,6 +75,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner)
 	gCompoundCompoundChildShapePairCallback = &ShapesMayTouch;
 	gContactAddedCallback = &CombineColliderMaterials;
 	world.getPairCache()->setOverlapFilterCallback(&filter);
+	world.getPairCache()->setInternalGhostPairCallback(&pairIndex);
 	world.setGravity(ToBt(inOwner.m_settings.gravity));
 	world.setForceUpdateAllAabbs(true);
 	btContactSolverInfo& info = world.getSolverInfo();
@@ -92,20 +93,23 @@ PhysicsWorld::Impl::~Impl()
 	for (auto& collider : colliders)
 		if (collider->object && collider->inWorld)
 			world.removeCollisionObject(collider->object.get());
-	// Components that outlive the world must not call back into it.
-	auto release = [](auto* component)
+	// Components that outlive the world must not call back into it, nor
+	// their objects count moves for it.
+	auto release = [](auto* component, bool watched)
 	{
 		if (component == nullptr)
 			return;
 		PhysicsWorldAccess::Handle(*component) = nullptr;
 		PhysicsWorldAccess::World(*component) = nullptr;
+		if (watched)
+			component->GetSceneObject().Unwatch();
 	};
 	for (auto& body : bodies)
-		release(body->ref.Get());
+		release(body->ref.Get(), true);
 	for (auto& collider : colliders)
-		release(collider->ref.Get());
+		release(collider->ref.Get(), collider->object != nullptr);
 	for (auto& joint : joints)
-		release(joint->ref.Get());
+		release(joint->ref.Get(), false);
 }
 
 void PhysicsWorld::Impl::ApplyPushes(BodyRecord& record)
@@ -174,7 +178,7 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 
 	RecoverLostBodies();
 	WriteBackPoses();
-	syncedEpoch = scene.GetTransformEpoch();
+	syncedMoves = scene.GetWatchedMoveEpoch();
 	CheckJointBreaks();
 	++steps;
 	contacts.Dispatch();
@@ -313,9 +317,10 @@ void PhysicsWorld::Impl::RemoveBody(RigidBody& component)
 		{
 			// Its colliders become scenery or join another body at the next sync.
 			DetachCollider(*collider);
-			collider->body = nullptr;
+			SetColliderBody(*collider, nullptr);
 			collider->active = false;
 		}
+	component.GetSceneObject().Unwatch();
 	PhysicsWorldAccess::Handle(component) = nullptr;
 	PhysicsWorldAccess::World(component) = nullptr;
 	bodies.erase(it);
@@ -331,10 +336,12 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& component)
 	DetachCollider(record);
 	BodyRecord* body = record.body;
 	record.active = false;
-	record.body = nullptr;
+	SetColliderBody(record, nullptr);
 	// The body's compound must stop pointing at this shape before it goes.
 	if (body != nullptr && body->rigidBody)
 		RebuildBodyShape(*body);
+	if (record.object)
+		component.GetSceneObject().Unwatch();
 	PhysicsWorldAccess::Handle(component) = nullptr;
 	PhysicsWorldAccess::World(component) = nullptr;
 	colliders.erase(it);
@@ -379,6 +386,7 @@ void PhysicsWorld::Add(RigidBody& body)
 	record->serial = m_impl->nextSerial++;
 	PhysicsWorldAccess::Handle(body) = record.get();
 	PhysicsWorldAccess::World(body) = this;
+	body.GetSceneObject().Watch();
 	record->currentPosition = record->previousPosition = body.GetSceneObject().GetPosition();
 	record->currentRotation = record->previousRotation = body.GetSceneObject().GetRotation();
 	m_impl->bodies.push_back(std::move(record));

@@ -2,6 +2,8 @@
 
 #include "physics/ContactTracker.h"
 #include "physics/DriveSolver.h"
+#include "physics/IslandBatches.h"
+#include "physics/PairIndex.h"
 #include "physics/PhysicsRecords.h"
 #include "physics/SweptMotion.h"
 
@@ -11,10 +13,13 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng::physics
 {
+
+class JointConstraint;
 
 /// Bullet's world with the single solver substep made callable, so the
 /// physics step can run a fixed number of substeps of exactly step / n.
@@ -43,8 +48,20 @@ public:
 
 protected:
 	void integrateTransforms(btScalar timeStep) override;
+	/// Bullet's island by island solve, with each island's joints found
+	/// without a walk over every joint of the world.
+	void solveConstraints(btContactSolverInfo& solverInfo) override;
 
 private:
+	/// After each substep's motion, each island's joints are swept until
+	/// every gap of that island is within the slop.
+	void PullAnchorsTogether();
+
+	IslandBatches m_islands;
+	/// Island tag to its group of joints, for PullAnchorsTogether; kept to
+	/// reuse their memory from substep to substep.
+	std::unordered_map<int, size_t> m_islandGroup;
+	std::vector<std::vector<JointConstraint*>> m_anchorGroups;
 	SweptMotion m_swept;
 };
 
@@ -108,6 +125,8 @@ struct PhysicsWorld::Impl
 
 	btDefaultCollisionConfiguration configuration;
 	physics::LayerDispatcher dispatcher{&configuration};
+	/// Declared before the broadphase: it hears of pairs until the last goes.
+	physics::PairIndex pairIndex;
 	btDbvtBroadphase broadphase;
 	physics::DriveSolver solver;
 	physics::LayerFilter filter;
@@ -130,8 +149,11 @@ struct PhysicsWorld::Impl
 	float interpolationAlpha = 1.0f;
 	/// Components were added or removed since the last full sync.
 	bool structureDirty = true;
-	/// The scene's transform epoch when the Bullet side last matched it.
-	uint64_t syncedEpoch = 0;
+	/// The scene's count of watched moves when the Bullet side last matched
+	/// the scene (bodies and colliders of their own are watched).
+	uint64_t syncedMoves = 0;
+	/// The count of enabled switches when the colliders' flags were last read.
+	uint64_t syncedSwitches = 0;
 
 	// --- Sync (PhysicsSync.cpp) ----------------------------------------------------
 	void SyncAll();
@@ -147,6 +169,9 @@ struct PhysicsWorld::Impl
 	void RemoveBodyFromWorld(physics::BodyRecord& record);
 	void RemoveJointFromWorld(physics::JointRecord& record);
 	void DetachCollider(physics::ColliderRecord& record);
+	/// The one writer of a collider's body: moves it between the bodies'
+	/// attached lists.
+	void SetColliderBody(physics::ColliderRecord& record, physics::BodyRecord* body);
 	void PlaceOwnObject(physics::ColliderRecord& record);
 	void RefilterPairs(btCollisionObject& object);
 	void UpdateBodyLayers(physics::BodyRecord& record);

@@ -70,11 +70,21 @@ RenderBackend* RenderSystem::GetBackend() { return s_backend; }
 
 void RenderSystem::EndFrame()
 {
+	// Widgets that follow scene nodes must use this frame's poses, drawn or
+	// not: the touch controls' hit areas are where the player sees them.
+	UiSystem* ui = m_scene->GetSystem<UiSystem>();
+	if (ui != nullptr)
+		ui->Layout(Screen::GetSize());
+	// Headless runs draw nothing, so they gather nothing: the draw lists of a
+	// crowd of fighters cost a quarter of a headless match.
+	if (s_backend == nullptr)
+		return;
 	RenderFrame& frame = *m_frame;
 	frame = RenderFrame{};
 	Gather(frame);
-	if (s_backend != nullptr)
-		s_backend->Render(frame);
+	if (ui != nullptr)
+		ui->BuildDrawList(frame.ui);
+	s_backend->Render(frame);
 }
 
 void RenderSystem::Gather(RenderFrame& frame) const
@@ -168,13 +178,6 @@ void RenderSystem::Gather(RenderFrame& frame) const
 			const Vec3 side = Cross(along, frame.cameraPosition - (a + b) * 0.5f).Normalized() * (line->width * 0.5f);
 			AddQuad(frame.blended, (a + b) * 0.5f, along * 0.5f, side, line->color, false);
 		}
-	}
-
-	if (auto* ui = m_scene->GetSystem<UiSystem>())
-	{
-		// Lay out again: widgets that follow scene nodes must use this frame's poses.
-		ui->Layout(screen);
-		ui->BuildDrawList(frame.ui);
 	}
 }
 

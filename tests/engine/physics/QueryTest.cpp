@@ -68,16 +68,36 @@ TEST(Query, SphereCastProbesTheGroundBelowRespectingTheMask)
 	EXPECT_EQ(hit.rigidBody, s.crate);
 }
 
-TEST(Query, CastsSeeCodeMovesAndDisabledColliders)
+// Between steps a query skips its sync unless something it sees changed:
+// every change game code can make there still reaches the next cast.
+TEST(Query, CastsBetweenStepsSeeEveryChangeMadeByCode)
 {
 	CastScene s;
+	SceneObject& holder = s.context.GetScene().CreateObject("Holder");
+	s.crate->GetSceneObject().SetParent(&holder);
+	BoxCollider& wall = s.context.CreateStaticBox({-5, 1, 0}, {1, 2, 1}, s.objects);
+	s.context.Step();
 	RaycastHit hit;
+	const auto hitAt = [&](Vec3 from)
+	{ return s.context.GetWorld().Raycast(from, Vec3::Down(), hit) ? hit.collider : nullptr; };
+	Collider* crate = s.crate->GetComponent<Collider>();
+
 	s.crate->GetSceneObject().SetPosition({5, 2, 0});
-	ASSERT_TRUE(s.context.GetWorld().Raycast({5, 10, 0}, Vec3::Down(), hit));
-	EXPECT_EQ(hit.rigidBody, s.crate);
-	s.crate->GetComponent<Collider>()->enabled = false;
-	ASSERT_TRUE(s.context.GetWorld().Raycast({5, 10, 0}, Vec3::Down(), hit));
-	EXPECT_EQ(hit.collider, s.floor);
+	EXPECT_EQ(hitAt({5, 10, 0}), crate) << "a body moved";
+	s.context.GetScene().CreateObject("Aim").SetPosition({9, 9, 9});
+	holder.SetPosition({0, 0, 20});
+	EXPECT_EQ(hitAt({5, 10, 20}), crate) << "a body moved with its parent, after a move of something else";
+	wall.GetSceneObject().SetPosition({-5, 1, 30});
+	EXPECT_EQ(hitAt({-5, 10, 30}), &wall) << "scenery moved";
+
+	s.context.Step();
+	crate->enabled = false;
+	EXPECT_EQ(hitAt({5, 10, 20}), s.floor) << "a collider switched off";
+	s.context.Step();
+	crate->enabled = true;
+	EXPECT_EQ(hitAt({5, 10, 20}), crate) << "and on again";
+	BoxCollider& sign = s.context.GetScene().CreateObject("Sign").AddComponent<BoxCollider>();
+	EXPECT_EQ(hitAt({0, 10, 0}), &sign) << "a collider added";
 }
 
 // Colliding particles ask the physics world what their path crosses.
