@@ -192,6 +192,9 @@ private:
 	/// swing of this step and `start` the arm's target when a reach begins.
 	void ReachArm(bool held, bool& reachingArm, eng::Quat& armTarget, eng::Quat start, eng::Quat turn, EBodyPart arm,
 	              EBodyPart hand);
+	/// Timed after a reach is let go: the slack trunk and arm take their
+	/// standing drives back, unless they are busy again or the fighter fell.
+	void SettleArm(bool left);
 	void Punch();
 	/// The fighter's ground check for the limbs of one step: the probe is a
 	/// sweep, so it is made once, and only when a limb first asks.

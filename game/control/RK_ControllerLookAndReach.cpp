@@ -5,6 +5,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
+#include "body/RK_State.h"
 #include "control/RK_Controller.h"
 #include "core/StepSeconds.h"
 #include "damage/RK_Health.h"
@@ -29,6 +30,10 @@ namespace
 {
 
 using JointPose::EaseStep;
+
+/// How long a let-go arm hangs slack before its standing drive comes back:
+/// by then it has come down to the side.
+constexpr float cArmSettleSeconds = 0.4f;
 
 bool IsLive(const eng::Ref<eng::SceneObject>& candidate)
 {
@@ -131,8 +136,18 @@ void RK_Controller::ReachArm(bool held, bool& reachingArm, eng::Quat& armTarget,
 			return;
 		reachingArm = false;
 		reaching = false;
-		for (const EBodyPart part : {EBodyPart::BodyLower, EBodyPart::BodyUpper, arm, hand})
-			player.ApplyStandingDrive(part);
+		// The arm, and the trunk once no arm reaches, come back slack and take
+		// their standing drives once settled: stiff at once, the trunk
+		// straightened at 30 rad/s and whipped the hands at up to 22 m/s into
+		// the crate they had just let go, flinging it at 12 m/s.
+		JointPose::ApplyDrive(player.Joint(arm), player.armsRelaxJointDrive);
+		JointPose::ApplyDrive(player.Joint(hand), player.armsRelaxJointDrive);
+		const bool otherReaches = reachingLeft || reachingRight;
+		for (const EBodyPart part : {EBodyPart::BodyLower, EBodyPart::BodyUpper})
+			otherReaches ? player.ApplyStandingDrive(part)
+			             : JointPose::ApplyDrive(player.Joint(part), player.armsRelaxJointDrive);
+		const bool left = arm == EBodyPart::ArmLeft;
+		Invoke(left ? "SettleArmLeft" : "SettleArmRight", cArmSettleSeconds, [this, left] { SettleArm(left); });
 		return;
 	}
 	const eng::Ref<eng::ConfigurableJoint> armJoint = player.Joint(arm);
@@ -152,6 +167,23 @@ void RK_Controller::ReachArm(bool held, bool& reachingArm, eng::Quat& armTarget,
 	armTarget = armTarget * turn;
 	EaseStep(armJoint, armTarget, 10.0f);
 	EaseStep(handJoint, eng::Quat::Euler(15.0f, 0.0f, 0.0f), 10.0f);
+}
+
+void RK_Controller::SettleArm(bool left)
+{
+	// A fallen fighter's joints are the ragdoll's until it gets up.
+	if (!IsWired() || !dependencies->state->isAlive || dependencies->state->isKnockedOut)
+		return;
+	RK_Player& player = *dependencies->player;
+	if (!reachingLeft && !reachingRight)
+	{
+		player.ApplyStandingDrive(EBodyPart::BodyLower);
+		player.ApplyStandingDrive(EBodyPart::BodyUpper);
+	}
+	const RK_Weapons* weapons = dependencies->weapons.Get();
+	const bool aiming = weapons != nullptr && (left ? weapons->shootingLeft : weapons->shootingRight);
+	if (!(left ? reachingLeft : reachingRight) && !punching && !aiming)
+		ResetArm(left);
 }
 
 void RK_Controller::Reach()

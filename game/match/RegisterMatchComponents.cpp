@@ -5,6 +5,7 @@
 #include "match/EnemyRandomizer.h"
 #include "match/EnemyShieldRandomizer.h"
 #include "match/GameManager.h"
+#include "match/KeyHints.h"
 #include "match/LockChildRotation.h"
 #include "match/PauseKey.h"
 #include "match/RK_EnemySpawner.h"
@@ -20,6 +21,7 @@ void RegisterMatchComponents(eng::ComponentRegistry& registry)
 	EnemyManager::Register(registry);
 	using G = GameManager;
 	GameManager::Register(registry);
+	KeyHints::Register(registry);
 	LockChildRotation::Register(registry);
 	PauseKey::Register(registry);
 

@@ -207,17 +207,18 @@ void RK_Weapons::WeaponIndicator()
 	eng::SceneObject* marker = indicator.Get();
 	if (weapons.empty() || marker == nullptr)
 		return;
-	if (!weaponAssignedLeft || !weaponAssignedRight)
-	{
-		const RK_WeaponAttributes* nearest = NearestWeapon();
-		if (nearest != nullptr && !nearest->weaponAssigned && DistanceTo(*nearest) <= equipRange)
-		{
-			marker->SetPosition(nearest->GetSceneObject().GetPosition());
-			marker->SetActive(true);
-			return;
-		}
-	}
-	marker->SetActive(false);
+	const RK_WeaponAttributes* marked = WeaponInReach();
+	if (marked != nullptr)
+		marker->SetPosition(marked->GetSceneObject().GetPosition());
+	marker->SetActive(marked != nullptr);
+}
+
+const RK_WeaponAttributes* RK_Weapons::WeaponInReach() const
+{
+	if (weaponAssignedLeft && weaponAssignedRight)
+		return nullptr;
+	const RK_WeaponAttributes* nearest = NearestWeapon();
+	return nearest != nullptr && !nearest->weaponAssigned && DistanceTo(*nearest) <= equipRange ? nearest : nullptr;
 }
 
 void RK_Weapons::WeaponEquip()

@@ -102,6 +102,9 @@ public:
 
 	/// The weapon a hand holds, or nullptr.
 	RK_WeaponAttributes* HeldWeapon(bool left) const;
+	/// The weapon the marker shows, which the equip key would take: the
+	/// nearest free one within equipRange while a hand is free; else nullptr.
+	const RK_WeaponAttributes* WeaponInReach() const;
 
 private:
 	struct Hand;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -588,6 +589,53 @@ TEST(SandboxGrab, TheTraceShowsThePickUpAndTheLettingGo)
 	EXPECT_GT(highestHeld, 1.05f + 0.3f) << "the dummy's hips rose";
 	ASSERT_GT(standingAgain, 0.0) << "the dummy stands again";
 	EXPECT_LT(standingAgain - 3.5, 3.0);
+}
+
+} // namespace
+
+namespace
+{
+
+// Letting go of a crate carried in both hands drops it: the hands come
+// down no faster than a swing of the arms, not with a whip of the trunk
+// that flings the crate. Carried, it swings on the hands at up to 6 m/s;
+// letting go adds little to that (it added up to 9 m/s, the hands 20 m/s).
+TEST(SandboxGrab, ACrateLetGoFromBothHandsDropsInsteadOfFlying)
+{
+	for (const int carryFrames : {0, 5, 10, 15, 20, 25, 30, 35, 40})
+	{
+		SCOPED_TRACE(carryFrames);
+		SandboxGrab sandbox;
+		const eng::RigidBody& crate = *sandbox.World().Fixture().Find("CrateShelfNear")->GetComponent<eng::RigidBody>();
+		sandbox.Hands(true);
+		sandbox.Walk(eng::EKey::D, 40);
+		sandbox.World().Steps(10);
+		const RK_Controller& controller = *sandbox.Player().controller;
+		ASSERT_TRUE(controller.IsGrabbingLeft() && controller.IsGrabbingRight());
+		if (carryFrames > 0)
+			sandbox.Walk(eng::EKey::A, carryFrames);
+		sandbox.World().Steps(20);
+		const Rukkus::RK_Player& player = *sandbox.Player().player;
+		// Sideways and upward: falling is what a dropped crate does.
+		auto thrown = [&]
+		{
+			const Vec3 v = crate.GetVelocity();
+			return std::hypot(v.x, std::max(v.y, 0.0f), v.z);
+		};
+		const float carried = thrown();
+		sandbox.Hands(false);
+		float fastestCrate = 0.0f, fastestHand = 0.0f;
+		for (int step = 0; step < cStepsPerSecond / 2; ++step)
+		{
+			sandbox.World().Steps(1);
+			fastestCrate = std::max(fastestCrate, thrown());
+			const Vec3 chest = player.bodyUpperPhysics->GetVelocity();
+			fastestHand = std::max({fastestHand, (player.handLeftPhysics->GetVelocity() - chest).Length(),
+			                        (player.handRightPhysics->GetVelocity() - chest).Length()});
+		}
+		EXPECT_LT(fastestCrate, carried + 4.5f) << "the crate was flung";
+		EXPECT_LT(fastestHand, 12.0f) << "the hands whipped";
+	}
 }
 
 } // namespace

@@ -219,6 +219,10 @@ TEST_F(Reaching, ReleasingOneHandStandsTheTorsoUpAndTheOtherArmReachesOn)
 	EXPECT_TRUE(Controller().reachingRight);
 	EXPECT_EQ(Rig().bodyUpperJoint->slerpDrive, Rig().bodyUpperJointDrive);
 	EXPECT_EQ(Rig().bodyLowerJoint->slerpDrive, Rig().bodyLowerJointDrive);
+	// The let-go arm comes down slack, then stands stiff again.
+	EXPECT_EQ(Rig().armLeftJoint->slerpDrive, Rig().armsRelaxJointDrive);
+	EXPECT_EQ(Rig().armRightJoint->slerpDrive, Rig().armsPoseJointDrive);
+	world.Steps(25);
 	EXPECT_EQ(Rig().armLeftJoint->slerpDrive, Rig().armLeftJointDrive);
 	EXPECT_EQ(Rig().armRightJoint->slerpDrive, Rig().armsPoseJointDrive);
 }

@@ -424,6 +424,8 @@ TEST(Guns, TheAimButtonReachesAimsOrSteersTheGunArm)
 		{
 			EXPECT_LT(eng::AngleDegrees(body.armRightJoint->targetRotation, hero.procedural->armRightTarget), 1.0f);
 		}
+		// A let-go reach hangs slack a moment before it stands stiff again.
+		world.Steps(cStepsPerSecond / 2);
 		for (const EBodyPart part :
 		     {EBodyPart::BodyLower, EBodyPart::BodyUpper, EBodyPart::ArmRight, EBodyPart::HandRight})
 			EXPECT_EQ(body.Joint(part)->slerpDrive, body.Drive(part)) << static_cast<int>(part);

@@ -1,0 +1,103 @@
+#include "match/KeyHints.h"
+
+#include "body/RK_Dependencies.h"
+#include "input/InputBindings.h"
+#include "weapons/RK_WeaponAttributes.h"
+#include "weapons/RK_Weapons.h"
+
+#include "eng/ComponentRegistry.h"
+#include "eng/Input.h"
+#include "eng/Scene.h"
+#include "eng/SceneObject.h"
+#include "eng/UiControls.h"
+
+#include <array>
+#include <utility>
+
+namespace Rukkus
+{
+
+namespace
+{
+
+/// A control as the hint names it: short, as keyboards label their keys.
+std::string Shown(eng::EKey key)
+{
+	static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> cShort{{
+	    {"LeftShift", "Shift"},
+	    {"RightShift", "Shift"},
+	    {"LeftCtrl", "Ctrl"},
+	    {"RightCtrl", "Ctrl"},
+	    {"LeftAlt", "Alt"},
+	    {"RightAlt", "Alt"},
+	    {"Escape", "Esc"},
+	    {"MouseLeft", "Left mouse"},
+	    {"MouseRight", "Right mouse"},
+	    {"MouseMiddle", "Middle mouse"},
+	}};
+	const std::string_view name = eng::KeyName(key);
+	for (const auto& [full, shown] : cShort)
+		if (name == full)
+			return std::string(shown);
+	return std::string(name);
+}
+
+} // namespace
+
+std::string KeyHints::Compose(const InputBindings& bindings, const HeldHands& hands)
+{
+	auto key = [&](EAction action) { return Shown(bindings.Key(action)); };
+	std::string line;
+	auto hint = [&](const std::string& keys, std::string_view what)
+	{
+		if (!line.empty())
+			line += "   ";
+		line += keys + " " + std::string(what);
+	};
+	hint(key(EAction::Forward) + key(EAction::Left) + key(EAction::Backward) + key(EAction::Right), "move");
+	hint(key(EAction::Run), "run");
+	hint(key(EAction::Jump), "jump");
+	for (const auto& [gun, reach] :
+	     {std::pair{hands.gunRight, EAction::ReachRight}, {hands.gunLeft, EAction::ReachLeft}})
+		if (gun)
+			hint("hold " + key(reach), "aim and fire");
+	hint(key(EAction::Punch), hands.weapon ? "swing" : "punch");
+	hint(key(EAction::Guard), "guard");
+	if (!hands.weapon)
+		hint(key(EAction::KickLeft) + "/" + key(EAction::KickRight), "kick");
+	if (hands.pickup)
+		hint(key(EAction::Equip), "pick up");
+	else if (hands.weapon)
+		hint(key(EAction::Equip), "drop");
+	hint(key(EAction::Pause), "pause");
+	return line;
+}
+
+HeldHands KeyHints::Read(const RK_Dependencies& fighter)
+{
+	HeldHands hands;
+	const RK_Weapons* weapons = fighter.weapons.Get();
+	if (weapons == nullptr)
+		return hands;
+	for (const bool left : {true, false})
+		if (const RK_WeaponAttributes* held = weapons->HeldWeapon(left))
+		{
+			hands.weapon = true;
+			(left ? hands.gunLeft : hands.gunRight) = held->isGun;
+		}
+	hands.pickup = weapons->WeaponInReach() != nullptr;
+	return hands;
+}
+
+void KeyHints::OnUpdate()
+{
+	eng::Label* label = GetSceneObject().GetComponent<eng::Label>();
+	const eng::SceneObject* player = GetScene().FindWithTag("Player");
+	const RK_Dependencies* fighter = player != nullptr ? player->GetComponent<RK_Dependencies>() : nullptr;
+	if (label != nullptr)
+		label->text = Compose(InputBindings::Of(GetScene()), fighter != nullptr ? Read(*fighter) : HeldHands{});
+}
+
+void KeyHints::Register(eng::ComponentRegistry& registry) { registry.Register<KeyHints>("KeyHints"); }
+
+} // namespace Rukkus
