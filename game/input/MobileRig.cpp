@@ -60,8 +60,8 @@ void MobileRig::OnUpdate()
 	}
 	if (TouchButton* equip = equipButton.Get())
 	{
-		equip->Show(hands.weapon || hands.pickup);
-		equip->text = hands.pickup ? "PICK UP" : "DROP";
+		equip->Show(hands.weaponRight || hands.pickup);
+		equip->text = hands.weaponRight ? "DROP" : "PICK UP";
 		Bridge::RewriteButtonPress(RK_Inputs::Buttons::equipButton, equip->TakePress());
 	}
 	if (TouchButton* pause = pauseButton.Get())

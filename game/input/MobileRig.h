@@ -48,8 +48,8 @@ public:
 	/// button does; the finger sliding from it moves the aiming cross as the
 	/// drag area's does. Shown only while the right hand holds a gun.
 	eng::Ref<TouchButton> aimButton;
-	/// Tap to pick up the weapon marked within reach, or drop the one in the
-	/// right hand. Shown only while either can be done or a weapon is held.
+	/// Tap to drop the weapon in the right hand, or to pick up the one marked
+	/// within reach; it names which, and shows only while it can do either.
 	eng::Ref<TouchButton> equipButton;
 	/// Tap for what Escape does: pause the match, leave a practice arena.
 	eng::Ref<TouchButton> pauseButton;

@@ -64,10 +64,11 @@ std::string KeyHints::Compose(const InputBindings& bindings, const HeldHands& ha
 	hint(key(EAction::Guard), "guard");
 	if (!hands.weapon)
 		hint(key(EAction::KickLeft) + "/" + key(EAction::KickRight), "kick");
-	if (hands.pickup)
-		hint(key(EAction::Equip), "pick up");
-	else if (hands.weapon)
+	// The equip key drops what the right hand holds before it picks up.
+	if (hands.weaponRight)
 		hint(key(EAction::Equip), "drop");
+	else if (hands.pickup)
+		hint(key(EAction::Equip), "pick up");
 	hint(key(EAction::Pause), "pause");
 	return line;
 }

@@ -17,6 +17,7 @@ HeldHands HeldHands::Of(const RK_Dependencies& fighter)
 		if (const RK_WeaponAttributes* held = weapons->HeldWeapon(left))
 		{
 			hands.weapon = true;
+			hands.weaponRight = hands.weaponRight || !left;
 			(left ? hands.gunLeft : hands.gunRight) = held->isGun;
 		}
 	hands.pickup = weapons->WeaponInReach() != nullptr;

@@ -28,6 +28,7 @@ using Rows = std::vector<std::vector<std::string>>;
 struct Control
 {
 	float x = 0, y = 0, w = 0, h = 0;
+	std::string text;
 	float CenterX() const { return x + w * 0.5f; }
 	float CenterY() const { return y + h * 0.5f; }
 };
@@ -44,7 +45,7 @@ std::map<std::string, Control> Shown(const std::string& dump, const std::string&
 	{
 		const std::string path = e["path"];
 		if (path.rfind(prefix, 0) == 0 && e["visible"].get<bool>())
-			shown[path.substr(prefix.size())] = {e["rect"][0], e["rect"][1], e["rect"][2], e["rect"][3]};
+			shown[path.substr(prefix.size())] = {e["rect"][0], e["rect"][1], e["rect"][2], e["rect"][3], e["text"]};
 	}
 	return shown;
 }
@@ -335,12 +336,15 @@ TEST(TouchPlay, AFingerOnAimWithThePistolRaisesItAndShootsTheDummyAhead)
 	EXPECT_NEAR(after.CenterY(), before.CenterY() - 60.0f, 0.5f) << "up with the thumb";
 }
 
-// The equip button drops the club in hand, and, with the club lying marked
-// at the fighter's feet, picks it up again; the button names what it does.
+// The equip button drops the club in hand (though the weapon set lies
+// within reach: the right hand lets go before it picks up), and, with the
+// club lying marked at the fighter's feet, picks it up again; the button
+// names what it does.
 TEST(TouchPlay, TheEquipButtonDropsTheClubAndPicksItUpAgain)
 {
 	const auto layout = TouchLayout("--scene Sandbox");
 	ASSERT_TRUE(layout.contains("Equip"));
+	EXPECT_EQ(layout.at("Equip").text, "DROP");
 	const std::string dump = support::TempPath("touch-equip.json");
 	const support::CsvTable trace =
 	    PlaySandbox(Finger(2, layout.at("Equip"), 0.3, 0.4), 1.5, "--touch --ui-dump " + dump);
@@ -348,12 +352,7 @@ TEST(TouchPlay, TheEquipButtonDropsTheClubAndPicksItUpAgain)
 	ASSERT_FALSE(player.empty());
 	EXPECT_EQ(trace.Cell(RowAt(trace, player, 0.2), "weapon_right"), "Club");
 	EXPECT_EQ(trace.Cell(player.back(), "weapon_right"), "") << "dropped";
-	const nlohmann::json ui = nlohmann::json::parse(gametest::ReadWholeFile(dump), nullptr, false);
-	std::string shownText;
-	for (const nlohmann::json& e : ui["elements"])
-		if (e["path"] == "TouchControls/Equip")
-			shownText = e["text"];
-	EXPECT_EQ(shownText, "PICK UP");
+	EXPECT_EQ(Shown(dump, "TouchControls/").at("Equip").text, "PICK UP");
 
 	const support::CsvTable again =
 	    PlaySandbox(Finger(2, layout.at("Equip"), 0.3, 0.4) + Finger(2, layout.at("Equip"), 1.5, 1.6), 3.0, "--touch");
