@@ -132,7 +132,8 @@ private:
 	/// Where the trackers look: the last point under the cross, else far ahead.
 	eng::Vec3 AimPoint() const;
 	void WeaponShoot();
-	/// The world point under the aiming cross, if anything lies there.
+	/// The world point under the aiming cross as the view shows it, if
+	/// anything lies there.
 	std::optional<eng::RaycastHit> CrossRay() const;
 	/// One shot of the hand when its gun is ready and its button held.
 	void FireHand(const Hand& hand);
