@@ -101,6 +101,12 @@ void RK_Inputs::DecisionStep()
 		{
 			SetMove(EMove::None);
 			Steer({}, {});
+			// Within reach an attack follows, and its cool-down picks the next
+			// move. Out of sight (the target falling from the ring, say) the
+			// fighter looks for it again after the usual wait: before, nothing
+			// picked a move and it stood for the rest of the match.
+			if (d >= inRange)
+				StartSequence(WaitForNextMove());
 		}
 	}
 	else if (m_move == EMove::Backward)
