@@ -30,7 +30,7 @@ TEST(WeaponTrace, TheTraceTellsHealthTheWeaponInEachHandAndTheCutOffParts)
 	const std::string columns = ",health,weapon_left,weapon_right,severed_parts,shooting_left,shooting_right";
 	const std::size_t at = trace.headerLine.find(columns);
 	ASSERT_NE(at, std::string::npos) << trace.headerLine;
-	EXPECT_EQ(trace.headerLine.substr(at + columns.size()), ",recovered_bodies");
+	EXPECT_EQ(trace.headerLine.substr(at + columns.size()), ",recovered_bodies,on_screen");
 	std::string firstHeld;
 	std::string lastHeld;
 	for (const auto& cells : trace.rows)
