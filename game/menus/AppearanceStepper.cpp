@@ -8,6 +8,7 @@
 
 #include "eng/ComponentRegistry.h"
 #include "eng/FieldCodec.h"
+#include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/UiControls.h"
 
@@ -94,6 +95,9 @@ std::string ChoiceName(const Look& look, const Row& row, int position)
 
 void AppearanceStepper::OnStart()
 {
+	if (appearance == nullptr)
+		if (const eng::SceneObject* player = GetScene().FindWithTag("Player"))
+			appearance = player->GetComponent<CharacterAppearance>();
 	if (eng::Button* next = nextButton.Get())
 		next->onClick.push_back([this] { NextButton(); });
 	if (eng::Button* prev = prevButton.Get())

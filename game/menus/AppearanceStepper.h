@@ -28,7 +28,8 @@ public:
 	/// Makes the component known to the scene loader with the fields scene data may set.
 	static void Register(eng::ComponentRegistry& registry);
 
-	/// The fighter whose look is stepped.
+	/// The fighter whose look is stepped; the player's fighter (tag "Player")
+	/// unless scene data names one.
 	eng::Ref<CharacterAppearance> appearance;
 	/// The choice stepped: "hair", "facialHair", "skinColor", "glove", "top",
 	/// "pant", "trunk", "shoe" or "hat" (the cap, on or off).
@@ -38,7 +39,7 @@ public:
 	/// Names the choice on show; may be none.
 	eng::Ref<eng::Label> txtChoice;
 
-	/// Wires the buttons and names the stored choice.
+	/// Finds the fighter, wires the buttons and names the stored choice.
 	void OnStart() override;
 
 	void NextButton();
