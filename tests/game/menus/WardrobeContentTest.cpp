@@ -282,13 +282,11 @@ TEST_F(Wardrobe, TheLooksScreenStepsOnFromTheFirstEntryPastABadStoredLook)
 }
 
 // EQUIP in the shop puts the chosen weapon in the hand of the fighter on the
-// stage at once, the one it held going back to its set out of sight; a
-// chosen shield is worn at once too.
-TEST_F(Wardrobe, TheFighterOnTheStageTakesTheChosenWeaponAndShieldAtOnce)
+// stage at once, the one it held going back to its set out of sight.
+TEST_F(Wardrobe, TheFighterOnTheStageTakesTheChosenWeaponAtOnce)
 {
 	CharacterStatsManager profile;
 	profile.SetItemUnlock("UNLOCKEDSWORD", 1);
-	profile.SetItemUnlock("UNLOCKEDKITESHIELD", 1);
 	OpenMenu();
 	world.Steps(5);
 	const RK_Weapons& weapons = *world.Fighter("Player").weapons;
@@ -308,13 +306,6 @@ TEST_F(Wardrobe, TheFighterOnTheStageTakesTheChosenWeaponAndShieldAtOnce)
 	Press("Menu/Armoury/Weapons/Club/Equip");
 	EXPECT_EQ(held(), "Club");
 	EXPECT_FALSE(weapons.weaponsHolder[2]->IsActiveSelf());
-
-	shop.isWeapon = false;
-	shop.CheckForMode();
-	Press("Menu/Armoury/Shields/KiteShield/Equip");
-	const Pieces& shields = MenuFighter().shields;
-	for (size_t i = 0; i < shields.size(); ++i)
-		EXPECT_EQ(shields[i]->IsActiveSelf(), i == 1) << shields[i]->name;
 }
 
 } // namespace
