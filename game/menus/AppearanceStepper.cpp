@@ -72,23 +72,27 @@ int Length(const Look& look, const Row& row)
 	return look.helmetGo != nullptr ? 2 : 0;
 }
 
-// The cap is a switch whose saved 0 puts it on: step 0 is off, step 1 on.
-int Position(const Row& row, int stored)
+/// The cap: off and on, with no list of its own.
+bool IsSwitch(const Row& row) { return row.pieces == nullptr && row.palette == nullptr; }
+
+/// The step the saved choice stands for. The cap is a switch whose saved 0
+/// puts it on: step 0 is off, step 1 on. A damaged or hand-edited profile may
+/// hold an index outside the list, which stands for its first entry.
+int SavedStep(const Look& look, const Row& row, const Saver& saver)
 {
-	return row.pieces != nullptr || row.palette != nullptr ? stored : stored == 0 ? 1 : 0;
-}
-int Stored(const Row& row, int position)
-{
-	return row.pieces != nullptr || row.palette != nullptr ? position : position == 1 ? 0 : 1;
+	const int saved = (saver.*row.get)();
+	return ValidIndex(IsSwitch(row) ? (saved == 0 ? 1 : 0) : saved, static_cast<size_t>(Length(look, row)));
 }
 
-std::string ChoiceName(const Look& look, const Row& row, int position)
+void Save(const Row& row, Saver& saver, int step) { (saver.*row.set)(IsSwitch(row) ? (step == 1 ? 0 : 1) : step); }
+
+std::string ChoiceName(const Look& look, const Row& row, int step)
 {
 	if (row.pieces != nullptr)
-		return PieceName(look.*row.pieces, position);
+		return PieceName(look.*row.pieces, step);
 	if (row.palette != nullptr)
-		return MaterialName(look.*row.palette, position);
-	return position == 1 && look.helmetGo != nullptr ? DisplayName(look.helmetGo->name) : "NONE";
+		return MaterialName(look.*row.palette, step);
+	return step == 1 && look.helmetGo != nullptr ? DisplayName(look.helmetGo->name) : "NONE";
 }
 
 } // namespace
@@ -118,10 +122,7 @@ void AppearanceStepper::Step(int by)
 		return;
 	if (MainMenuManager* menu = MainMenuManager::GetInstance())
 		menu->PlaySFXMenu();
-	// A damaged or hand-edited profile may hold an index outside the list.
-	const int position =
-	    Stepped(ValidIndex(Position(*row, (saver->*row->get)()), static_cast<size_t>(length)), by, length);
-	(saver->*row->set)(Stored(*row, position));
+	Save(*row, *saver, Stepped(SavedStep(*look, *row, *saver), by, length));
 	(look->*row->show)();
 	Caption();
 }
@@ -134,9 +135,7 @@ void AppearanceStepper::Caption()
 	const Saver* saver = look != nullptr ? look->Saver() : nullptr;
 	if (label == nullptr || row == nullptr || saver == nullptr)
 		return;
-	const int length = Length(*look, *row);
-	label->text =
-	    ChoiceName(*look, *row, ValidIndex(Position(*row, (saver->*row->get)()), static_cast<size_t>(length)));
+	label->text = ChoiceName(*look, *row, SavedStep(*look, *row, *saver));
 }
 
 void AppearanceStepper::Register(eng::ComponentRegistry& registry)
