@@ -30,7 +30,7 @@ struct Slot
 };
 
 constexpr Slot cSlots[] = {
-    {Mode::skin, "SKIN", &Profile::GetSelectedSkin, &Profile::SetSelectedSkin, nullptr},
+    {Mode::skin, "OUTFIT", &Profile::GetSelectedSkin, &Profile::SetSelectedSkin, nullptr},
     {Mode::leftShoulder, "LEFT SHOULDER", &Profile::GetLeftShoulder, &Profile::SetLeftShoulder, &Costume::leftShoulder},
     {Mode::rightShoulder, "RIGHT SHOULDER", &Profile::GetRightShoulder, &Profile::SetRightShoulder,
      &Costume::rightShoulder},
