@@ -20,7 +20,7 @@ void CharacterAppearance::OnStart()
 	UdpateHairAndFacial();
 }
 
-const CharacterSaver* CharacterAppearance::Saver()
+CharacterSaver* CharacterAppearance::Saver()
 {
 	if (characterStatsManager == nullptr)
 		characterStatsManager = GetComponent<CharacterSaver>();

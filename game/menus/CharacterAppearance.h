@@ -57,8 +57,10 @@ public:
 	/// The helmet, then the hair and (male models) the facial hair.
 	void UdpateHairAndFacial();
 
+	/// The CharacterSaver whose keys hold the choices; none when the model has none.
+	CharacterSaver* Saver();
+
 private:
-	const CharacterSaver* Saver();
 	/// The clothing colour stored by getter on every renderer of meshes.
 	void PutClothing(const Renderers& meshes, int (CharacterSaver::*getter)() const);
 	void ApplyHair(const CharacterSaver& saver) const;

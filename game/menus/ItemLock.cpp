@@ -6,6 +6,7 @@
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/FieldCodec.h"
 #include "eng/SceneObject.h"
 #include "eng/UiControls.h"
 
@@ -54,7 +55,10 @@ void ItemLock::Register(eng::ComponentRegistry& registry)
 	using L = ItemLock;
 	registry.Register<L>("ItemLock")
 	    .Field("PERFNAME", &L::PERFNAME)
-	    .Field("cost", &L::cost)
+	    // A price below 0 would pay the buyer.
+	    .Field("cost", &L::cost,
+	           [](const eng::Json&, const int32_t& cost, eng::FieldReader& reader)
+	           { return cost >= 0 || reader.Error("a price must be 0 gold or more, not " + std::to_string(cost)); })
 	    .Field("lockGo", &L::lockGo)
 	    .Field("txtCost", &L::txtCost)
 	    .Field("shopManager", &L::shopManager)

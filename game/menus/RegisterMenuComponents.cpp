@@ -2,6 +2,7 @@
 
 #include "core/UiActionTable.h"
 #include "menus/AdsShowManager.h"
+#include "menus/BannerClearance.h"
 #include "menus/CameraManagerMM.h"
 #include "menus/CaptureMe.h"
 #include "menus/LoadScene.h"
@@ -13,6 +14,7 @@
 
 #include "eng/UiActions.h"
 #include "eng/UiControls.h"
+#include "eng/UiPanel.h"
 
 namespace Rukkus
 {
@@ -25,6 +27,7 @@ void RegisterSceneChanges(eng::ComponentRegistry& registry)
 	LoadScene::Register(registry);
 	LoadingMainMenu::Register(registry);
 	AdsShowManager::Register(registry);
+	BannerClearance::Register(registry);
 	CaptureMe::Register(registry);
 	MusicManager::Register(registry);
 
@@ -71,6 +74,8 @@ void RegisterMenuScreens(eng::ComponentRegistry& registry)
 	                                         {"GotoPlayScene", &M::GotoPlayScene},
 	                                         {"SetInitSetting", &M::SetInitSetting},
 	                                         {"PlaySFXMenu", &M::PlaySFXMenu}});
+	// A screen of the menu that no operation above opens (the looks).
+	RegisterUiActions<eng::Panel, bool>("Panel", {{"Show", &eng::Panel::Show}});
 	eng::UiActions::Register<M>("MainMenuManager.OpenPP", [](M& m, const eng::UiValue& v) { m.OpenPP(v.text); });
 }
 

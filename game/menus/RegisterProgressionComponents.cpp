@@ -1,6 +1,7 @@
 #include "menus/RegisterProgressionComponents.h"
 
 #include "core/UiActionTable.h"
+#include "menus/AppearanceStepper.h"
 #include "menus/CharacterAppearance.h"
 #include "menus/ChoosenWep.h"
 #include "menus/ItemLock.h"
@@ -89,7 +90,9 @@ void RegisterDressing(eng::ComponentRegistry& registry)
 	                                             {"UpdateShoe", &A::UpdateShoe},
 	                                             {"UdpateHairAndFacial", &A::UdpateHairAndFacial}});
 
-	// The appearance choices are offered to the controls of the scene data.
+	// The appearance choices are offered to the controls of the scene data;
+	// the menu's looks screen steps them.
+	AppearanceStepper::Register(registry);
 	using V = CharacterSaver;
 	RegisterUiActions<V, int>("CharacterSaver", {{"SetSelectedHair", &V::SetSelectedHair},
 	                                             {"SetSelectedFacialHair", &V::SetSelectedFacialHair},

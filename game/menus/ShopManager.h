@@ -20,7 +20,9 @@ namespace Rukkus
 {
 
 class CharacterStatsManager;
+class LoadPlayerCostum;
 class MainMenuManager;
+class RK_Weapons;
 
 /// The shop of the menu: two lists, weapons and shields, each shown one item
 /// at a time on its display stand. The player browses the list on show, buys
@@ -56,6 +58,10 @@ public:
 	/// Browse forward and back through the list on show.
 	eng::Ref<eng::Button> nextButton;
 	eng::Ref<eng::Button> prevButton;
+	/// The fighter on the menu's stage, which takes a chosen weapon in hand
+	/// and wears a chosen shield at once; either may be none.
+	eng::Ref<RK_Weapons> fighterWeapons;
+	eng::Ref<LoadPlayerCostum> fighterCostume;
 	/// Index of the weapon and of the shield on display.
 	int32_t counter = 0;
 	int32_t counterShield = 0;
@@ -71,7 +77,8 @@ public:
 	/// Browsing stores nothing.
 	void OnNextButton();
 	void OnPrevButton();
-	/// Chooses item val of the list on show and stores it.
+	/// Chooses item val of the list on show, stores it and shows it on the
+	/// fighter on the stage.
 	void ChooseGlove(int val);
 	/// Takes val gold and returns true when that much is owned; else changes
 	/// nothing and returns false. The menu sound plays either way.

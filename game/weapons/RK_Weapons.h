@@ -99,6 +99,11 @@ public:
 	void DropWeaponLeft();
 	void DropWeaponRight();
 	void DropAllWeapons();
+	/// The right hand swaps its weapon for the one of the set the profile
+	/// chooses now, as the fighter on the menu's stage does at EQUIP: the
+	/// weapon in hand goes back to the set, out of sight. Nothing when the
+	/// hand holds that one already.
+	void TakeChosenWeapon();
 
 	/// The weapon a hand holds, or nullptr.
 	RK_WeaponAttributes* HeldWeapon(bool left) const;
