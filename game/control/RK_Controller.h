@@ -12,14 +12,10 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class ConfigurableJoint;
 class RigidBody;
 class SceneObject;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

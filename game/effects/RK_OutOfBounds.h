@@ -9,14 +9,10 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class RigidBody;
 class SceneObject;
 class SoundEmitter;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

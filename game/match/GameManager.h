@@ -10,14 +10,10 @@
 namespace eng
 {
 class Button;
+class ComponentRegistry;
 class Label;
 class Panel;
 class SoundEmitter;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

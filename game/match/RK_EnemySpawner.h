@@ -9,13 +9,9 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class SceneObject;
 class SoundEmitter;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

@@ -8,12 +8,8 @@
 
 namespace eng
 {
-class Label;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class Label;
 } // namespace eng
 
 namespace Rukkus

@@ -11,15 +11,11 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class Panel;
 class Slider;
 class SoundEmitter;
 class Toggle;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

@@ -8,12 +8,8 @@
 namespace eng
 {
 class Button;
-class Label;
-} // namespace eng
-
-namespace eng
-{
 class ComponentRegistry;
+class Label;
 } // namespace eng
 
 namespace Rukkus

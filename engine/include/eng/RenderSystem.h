@@ -7,8 +7,8 @@
 namespace eng
 {
 
-struct RenderFrame;
 class RenderBackend;
+struct RenderFrame;
 
 /// Gathers what the scene shows each frame (meshes, the sun, sky and fog,
 /// particles, lines and the UI) and hands it to the installed backend: the

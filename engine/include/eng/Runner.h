@@ -16,8 +16,8 @@ namespace eng
 class Engine;
 class InputRecorder;
 class InputScript;
-struct RecordingHeader;
 class PreferencesStore;
+struct RecordingHeader;
 class SceneLoader;
 class SceneManager;
 

@@ -14,8 +14,8 @@ namespace eng
 {
 
 class Engine;
-class Template;
 class Scheduler;
+class Template;
 
 /// A per-scene service driven by the frame loop: physics, audio, rendering
 /// lists. Systems are added by the engine's scene setups (Engine::AddSystemSetup)

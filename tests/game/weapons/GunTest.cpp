@@ -160,11 +160,6 @@ TEST(Guns, AShotTakesHealthByTheRegionItStrikes)
 	}
 }
 
-} // namespace
-
-namespace
-{
-
 /// A wall far behind the dummy to aim at, clear of it to either side.
 const std::string cWall =
     R"(, {"name": "Wall", "position": [0, 3, 8], "components": [{"type": "BoxCollider", "size": [30, 6, 0.5]}]})";
@@ -329,11 +324,6 @@ TEST(Guns, AShotOffTheBodyPartsTakesNoHealthAndShowsWhatItStruck)
 	}
 }
 
-} // namespace
-
-namespace
-{
-
 // The firing hand kicks up: in the frames after a shot it rises above where
 // it is after the same shot without recoil by centimetres (the pistol's kick
 // moves a whole fighter of some 150 kg), the other hand far less.
@@ -431,11 +421,6 @@ TEST(Guns, TheAimButtonReachesAimsOrSteersTheGunArm)
 			EXPECT_EQ(body.Joint(part)->slerpDrive, body.Drive(part)) << static_cast<int>(part);
 	}
 }
-
-} // namespace
-
-namespace
-{
 
 // While a gun is aimed the pointer moves the cross: walked over from the
 // wall onto the dummy ahead, a few pixels a frame as a hand on the mouse
