@@ -72,19 +72,4 @@ private:
 	eng::Vec3 hipsAboveContainer;
 };
 
-/// Puts a single object (a dropped weapon, a prop) back once it falls below a
-/// height, with an effect; its velocity stays as it was.
-class RK_ObjectOutOfBound : public eng::Component
-{
-public:
-	/// Default -20.
-	float outOfBoundsHeight = -20.0f;
-	/// None switches the component off.
-	eng::Ref<eng::SceneObject> objectResetPoint;
-	eng::Ref<eng::SceneObject> particlePoint;
-	eng::TemplateRef resetParticle;
-
-	void OnUpdate() override;
-};
-
 } // namespace Rukkus

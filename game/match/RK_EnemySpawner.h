@@ -25,7 +25,8 @@ namespace Rukkus
 class RK_EnemySpawner : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// Enemy fighters to choose from, each equally likely.

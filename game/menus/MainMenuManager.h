@@ -38,7 +38,8 @@ class ShopManager;
 class MainMenuManager : public Singleton<MainMenuManager>
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	eng::Ref<eng::Panel> mainMenuCanvas;

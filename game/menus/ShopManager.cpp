@@ -1,5 +1,6 @@
 #include "menus/ShopManager.h"
 
+#include "core/UiActionTable.h"
 #include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
 
@@ -139,6 +140,12 @@ void ShopManager::Register(eng::ComponentRegistry& registry)
 	    .Field("nextButton", &S::nextButton)
 	    .Field("prevButton", &S::prevButton)
 	    .Field("isWeapon", &S::isWeapon);
+	RegisterUiActions<S>("ShopManager", {{"CheckForMode", &S::CheckForMode},
+	                                     {"OnNextButton", &S::OnNextButton},
+	                                     {"OnPrevButton", &S::OnPrevButton},
+	                                     {"UpdareGold", &S::UpdareGold},
+	                                     {"RemoveAllCheckmark", &S::RemoveAllCheckmark}});
+	RegisterUiActions<S, int>("ShopManager", {{"ChooseGlove", &S::ChooseGlove}});
 }
 
 } // namespace Rukkus

@@ -29,7 +29,8 @@ class MainMenuManager;
 class ShopManager : public Singleton<ShopManager>
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// The profile; the shared one unless scene data names one.

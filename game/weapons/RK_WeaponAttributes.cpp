@@ -5,7 +5,7 @@
 #include "body/RK_Player.h"
 #include "damage/RK_Health.h"
 #include "damage/RK_ImpactDetect.h"
-#include "effects/RK_OutOfBounds.h"
+#include "effects/RK_ObjectOutOfBound.h"
 
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"

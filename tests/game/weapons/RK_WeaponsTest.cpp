@@ -7,7 +7,7 @@
 #include "body/RK_Player.h"
 #include "control/RK_Controller.h"
 #include "damage/RK_Dismemberment.h"
-#include "effects/RK_OutOfBounds.h"
+#include "effects/RK_ObjectOutOfBound.h"
 #include "weapons/RK_WeaponHolder.h"
 
 #include "eng/Collider.h"
