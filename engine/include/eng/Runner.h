@@ -121,6 +121,8 @@ public:
 	/// apply gets the value and returns "" or what is wrong with it.
 	void AddOption(std::string name, std::string valueName, std::string help,
 	               std::function<std::string(std::string_view value)> apply);
+	/// A flag of the app, "--name" with no value: set runs when it is given.
+	void AddFlag(std::string name, std::string help, std::function<void()> set);
 	/// Runs on the new engine before any scene is loaded (install systems).
 	void AddEngineSetup(std::function<void(Engine&)> setup);
 	/// Runs once the first scene is loaded, before the first frame; returns

@@ -26,6 +26,44 @@ btRigidBody* Simulated(const RigidBody& body)
 	return record != nullptr ? record->rigidBody.get() : nullptr;
 }
 
+/// One of a body's two velocities, linear or angular: Bullet's, or the value
+/// that waits for the body's first sync (and wins until then).
+struct VelocityKind
+{
+	btVector3 BodyRecord::*pending;
+	const btVector3& (btRigidBody::*get)() const;
+	void (btRigidBody::*set)(const btVector3&);
+};
+constexpr VelocityKind cLinear{&BodyRecord::pendingVelocity, &btRigidBody::getLinearVelocity,
+                               &btRigidBody::setLinearVelocity};
+constexpr VelocityKind cAngular{&BodyRecord::pendingAngularVelocity, &btRigidBody::getAngularVelocity,
+                                &btRigidBody::setAngularVelocity};
+
+Vec3 ReadVelocity(const RigidBody& body, const VelocityKind& kind)
+{
+	const BodyRecord* record = PhysicsWorldAccess::Record(body);
+	if (record == nullptr)
+		return {};
+	if (record->hasPendingVelocity || !record->rigidBody)
+		return FromBt(record->*kind.pending);
+	return FromBt((*record->rigidBody.*kind.get)());
+}
+
+/// A kinematic body moves only where it is carried: a velocity is ignored.
+void WriteVelocity(const RigidBody& body, const VelocityKind& kind, Vec3 velocity)
+{
+	BodyRecord* record = PhysicsWorldAccess::Record(body);
+	if (record == nullptr || body.isKinematic)
+		return;
+	if (!record->rigidBody)
+	{
+		record->*kind.pending = ToBt(velocity);
+		record->hasPendingVelocity = true;
+	}
+	else
+		(*record->rigidBody.*kind.set)(ToBt(velocity));
+}
+
 template <class T> void JoinWorld(T& component)
 {
 	if (PhysicsWorld* world = PhysicsWorld::Find(component.GetScene()))
@@ -84,53 +122,13 @@ void RigidBody::MoveRotation(Quat rotation)
 	record->hasMoveTarget = true;
 }
 
-Vec3 RigidBody::GetVelocity() const
-{
-	const BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr)
-		return {};
-	if (record->hasPendingVelocity || !record->rigidBody)
-		return FromBt(record->pendingVelocity);
-	return FromBt(record->rigidBody->getLinearVelocity());
-}
+Vec3 RigidBody::GetVelocity() const { return ReadVelocity(*this, cLinear); }
 
-void RigidBody::SetVelocity(Vec3 velocity)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || isKinematic)
-		return;
-	if (!record->rigidBody)
-	{
-		record->pendingVelocity = ToBt(velocity);
-		record->hasPendingVelocity = true;
-	}
-	else
-		record->rigidBody->setLinearVelocity(ToBt(velocity));
-}
+void RigidBody::SetVelocity(Vec3 velocity) { WriteVelocity(*this, cLinear, velocity); }
 
-Vec3 RigidBody::GetAngularVelocity() const
-{
-	const BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr)
-		return {};
-	if (record->hasPendingVelocity || !record->rigidBody)
-		return FromBt(record->pendingAngularVelocity);
-	return FromBt(record->rigidBody->getAngularVelocity());
-}
+Vec3 RigidBody::GetAngularVelocity() const { return ReadVelocity(*this, cAngular); }
 
-void RigidBody::SetAngularVelocity(Vec3 angularVelocity)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || isKinematic)
-		return;
-	if (!record->rigidBody)
-	{
-		record->pendingAngularVelocity = ToBt(angularVelocity);
-		record->hasPendingVelocity = true;
-	}
-	else
-		record->rigidBody->setAngularVelocity(ToBt(angularVelocity));
-}
+void RigidBody::SetAngularVelocity(Vec3 angularVelocity) { WriteVelocity(*this, cAngular, angularVelocity); }
 
 Vec3 RigidBody::GetPointVelocity(Vec3 worldPoint) const
 {

@@ -56,6 +56,25 @@ bool IsSaneMotion(const btRigidBody& body)
 	       body.getLinearVelocity().length2() <= most * most;
 }
 
+/// A new record for a component that is in no world yet, handed to it and
+/// appended to list (a list's order is the order its components joined);
+/// nullptr when the component is in a world already.
+template <class Record, class T>
+Record* Enlist(T& component, T* Record::*owner, std::vector<std::unique_ptr<Record>>& list, uint64_t& nextSerial,
+               PhysicsWorld& world)
+{
+	if (PhysicsWorldAccess::World(component) != nullptr)
+		return nullptr;
+	auto record = std::make_unique<Record>();
+	(*record).*owner = &component;
+	record->ref = Ref<T>(component);
+	record->serial = nextSerial++;
+	PhysicsWorldAccess::Handle(component) = record.get();
+	PhysicsWorldAccess::World(component) = &world;
+	list.push_back(std::move(record));
+	return list.back().get();
+}
+
 } // namespace
 
 bool physics::IsSanePose(const btTransform& pose)
@@ -378,47 +397,25 @@ PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.GetSystem<Ph
 
 void PhysicsWorld::Add(RigidBody& body)
 {
-	if (PhysicsWorldAccess::World(body) != nullptr)
+	BodyRecord* record = Enlist(body, &BodyRecord::body, m_impl->bodies, m_impl->nextSerial, *this);
+	if (record == nullptr)
 		return;
-	auto record = std::make_unique<BodyRecord>();
-	record->body = &body;
-	record->ref = Ref<RigidBody>(body);
-	record->serial = m_impl->nextSerial++;
-	PhysicsWorldAccess::Handle(body) = record.get();
-	PhysicsWorldAccess::World(body) = this;
 	body.GetSceneObject().Watch();
 	record->currentPosition = record->previousPosition = body.GetSceneObject().GetPosition();
 	record->currentRotation = record->previousRotation = body.GetSceneObject().GetRotation();
-	m_impl->bodies.push_back(std::move(record));
 	m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::Add(Collider& collider)
 {
-	if (PhysicsWorldAccess::World(collider) != nullptr)
-		return;
-	auto record = std::make_unique<ColliderRecord>();
-	record->collider = &collider;
-	record->ref = Ref<Collider>(collider);
-	record->serial = m_impl->nextSerial++;
-	PhysicsWorldAccess::Handle(collider) = record.get();
-	PhysicsWorldAccess::World(collider) = this;
-	m_impl->colliders.push_back(std::move(record));
-	m_impl->structureDirty = true;
+	if (Enlist(collider, &ColliderRecord::collider, m_impl->colliders, m_impl->nextSerial, *this) != nullptr)
+		m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::Add(Joint& joint)
 {
-	if (PhysicsWorldAccess::World(joint) != nullptr)
-		return;
-	auto record = std::make_unique<JointRecord>();
-	record->joint = &joint;
-	record->ref = Ref<Joint>(joint);
-	record->serial = m_impl->nextSerial++;
-	PhysicsWorldAccess::Handle(joint) = record.get();
-	PhysicsWorldAccess::World(joint) = this;
-	m_impl->joints.push_back(std::move(record));
-	m_impl->structureDirty = true;
+	if (Enlist(joint, &JointRecord::joint, m_impl->joints, m_impl->nextSerial, *this) != nullptr)
+		m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component& component)
