@@ -58,7 +58,6 @@ public:
 	eng::Vec3 moveDir;
 	/// Smoothed move direction, length up to 1.
 	eng::Vec3 moveDirAcceleration;
-	eng::Vec3 moveDirRot;
 	/// Camera forward with its vertical component removed (not normalised).
 	eng::Vec3 camDir;
 	/// The fighter is running (only in physics steps that push at running speed).
@@ -235,7 +234,6 @@ private:
 	/// Distance from the hips to the tracked target; 0 when there is none.
 	float DistanceToTarget() const;
 
-	eng::Vec3 rotDir;
 	eng::Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
 	float jumpTimer = 0.0f;
 	eng::Quat headTrackInversedRot{0.0f, 0.0f, 0.0f, 0.0f};
@@ -251,7 +249,6 @@ private:
 	eng::Ref<RK_Dependencies> heldFighterLeft;
 	eng::Ref<RK_Dependencies> heldFighterRight;
 	float punchRightRamp = 0.0f;
-	float punchLeftRamp = 0.0f;
 	float kickRightRamp = 0.0f;
 	float kickLeftRamp = 0.0f;
 	eng::Ref<EnemyManager> enemyManager;

@@ -21,10 +21,6 @@ public:
 
 	void EndFrame() override;
 
-	/// What the last frame drawn showed (empty in headless runs, where
-	/// nothing is gathered).
-	const RenderFrame& GetLastFrame() const { return *m_frame; }
-
 	/// The backend every scene draws with; nullptr draws nothing.
 	static void SetBackend(RenderBackend* backend);
 	static RenderBackend* GetBackend();

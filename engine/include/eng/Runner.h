@@ -142,9 +142,6 @@ public:
 	int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 	int Run(int argc, const char* const* argv);
 
-	/// The options of the last Run, as parsed.
-	const RunnerOptions& GetOptions() const { return m_options; }
-
 private:
 	struct Option
 	{

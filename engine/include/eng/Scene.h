@@ -68,12 +68,9 @@ public:
 	bool IsKeptAlive(const SceneObject& object) const;
 
 	const std::vector<SceneObject*>& GetRootObjects() const { return m_roots; }
-	/// Moves on whenever any object's world pose changes; a system that has
-	/// seen the same value has seen every move.
-	uint64_t GetTransformEpoch() const { return m_transformEpoch; }
-	/// The same for watched objects alone (SceneObject::Watch): a system that
-	/// has seen the same value has seen every move of the objects it watches,
-	/// whatever else moved.
+	/// Moves on whenever a watched object's world pose changes
+	/// (SceneObject::Watch): a system that has seen the same value has seen
+	/// every move of the objects it watches, whatever else moved.
 	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
 
 	// --- Finding --------------------------------------------------------------
@@ -148,7 +145,6 @@ private:
 	double Now() const;
 
 	Engine* m_engine;
-	uint64_t m_transformEpoch = 1;
 	uint64_t m_watchedMoveEpoch = 1;
 	std::string m_name;
 	int m_buildIndex = -1;

@@ -83,7 +83,6 @@ public:
 	~SceneLoader();
 
 	const ComponentRegistry& GetRegistry() const { return *m_registry; }
-	const std::string& GetDataDir() const { return m_dataDir; }
 	/// dataDir/path.
 	std::string FullPath(std::string_view path) const;
 

@@ -62,7 +62,6 @@ public:
 	Vec3 TransformPoint(Vec3 localPoint) const;
 	Vec3 TransformDirection(Vec3 localDirection) const;
 	Vec3 InverseTransformPoint(Vec3 worldPoint) const;
-	Vec3 InverseTransformDirection(Vec3 worldDirection) const;
 
 	/// Bumped whenever this object's world pose changes, by itself or by an
 	/// ancestor; lets systems (physics, rendering) notice moves made by code.

@@ -19,13 +19,6 @@ using namespace physics;
 namespace
 {
 
-/// The Bullet body behind a component, or nullptr before its first sync.
-btRigidBody* Simulated(const RigidBody& body)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(body);
-	return record != nullptr ? record->rigidBody.get() : nullptr;
-}
-
 /// One of a body's two velocities, linear or angular: Bullet's, or the value
 /// that waits for the body's first sync (and wins until then).
 struct VelocityKind
@@ -94,34 +87,6 @@ void RigidBody::SetPosition(Vec3 position) { GetSceneObject().SetPosition(positi
 
 void RigidBody::SetRotation(Quat rotation) { GetSceneObject().SetRotation(rotation); }
 
-void RigidBody::MovePosition(Vec3 position)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || !isKinematic || !record->rigidBody)
-	{
-		SetPosition(position);
-		return;
-	}
-	const btTransform current = record->hasMoveTarget ? record->moveTarget : record->rigidBody->getWorldTransform();
-	const btTransform object = current * record->comLocal.inverse();
-	record->moveTarget = btTransform(object.getRotation(), ToBt(position)) * record->comLocal;
-	record->hasMoveTarget = true;
-}
-
-void RigidBody::MoveRotation(Quat rotation)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || !isKinematic || !record->rigidBody)
-	{
-		SetRotation(rotation);
-		return;
-	}
-	const btTransform current = record->hasMoveTarget ? record->moveTarget : record->rigidBody->getWorldTransform();
-	const btTransform object = current * record->comLocal.inverse();
-	record->moveTarget = btTransform(ToBt(rotation.Normalized()), object.getOrigin()) * record->comLocal;
-	record->hasMoveTarget = true;
-}
-
 Vec3 RigidBody::GetVelocity() const { return ReadVelocity(*this, cLinear); }
 
 void RigidBody::SetVelocity(Vec3 velocity) { WriteVelocity(*this, cLinear, velocity); }
@@ -129,14 +94,6 @@ void RigidBody::SetVelocity(Vec3 velocity) { WriteVelocity(*this, cLinear, veloc
 Vec3 RigidBody::GetAngularVelocity() const { return ReadVelocity(*this, cAngular); }
 
 void RigidBody::SetAngularVelocity(Vec3 angularVelocity) { WriteVelocity(*this, cAngular, angularVelocity); }
-
-Vec3 RigidBody::GetPointVelocity(Vec3 worldPoint) const
-{
-	const btRigidBody* body = Simulated(*this);
-	if (body == nullptr)
-		return {};
-	return FromBt(body->getVelocityInLocalPoint(ToBt(worldPoint) - body->getCenterOfMassPosition()));
-}
 
 Vec3 RigidBody::GetWorldCenterOfMass() const
 {
@@ -246,17 +203,5 @@ Vec3 Collider::ClosestPoint(Vec3 worldPoint) const
 Joint::~Joint() { LeaveWorld(*this); }
 
 void Joint::OnCreate() { JoinWorld(*this); }
-
-Vec3 Joint::GetCurrentForce() const
-{
-	const JointRecord* record = PhysicsWorldAccess::Record(*this);
-	return record != nullptr && record->constraint ? FromBt(record->constraint->GetForce()) : Vec3{};
-}
-
-Vec3 Joint::GetCurrentTorque() const
-{
-	const JointRecord* record = PhysicsWorldAccess::Record(*this);
-	return record != nullptr && record->constraint ? FromBt(record->constraint->GetTorque()) : Vec3{};
-}
 
 } // namespace eng

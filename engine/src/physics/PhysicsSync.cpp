@@ -438,8 +438,7 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 	const uint64_t version = object.GetTransformVersion();
 	if (version == record.seenVersion)
 		return;
-	// A teleport, kinematic or not: no velocity from the jump (kinematic
-	// bodies that should push on their way use MovePosition).
+	// A teleport, kinematic or not: no velocity from the jump.
 	btRigidBody& body = *record.rigidBody;
 	const btTransform pose = ObjectPose(object) * record.comLocal;
 	body.setInterpolationWorldTransform(pose);

@@ -143,11 +143,6 @@ void PhysicsWorld::Impl::ApplyPushes(BodyRecord& record)
 		body.setLinearVelocity(body.getLinearVelocity() + record.velocityChange);
 		body.setAngularVelocity(body.getAngularVelocity() + record.angularVelocityChange);
 	}
-	else if (record.hasMoveTarget)
-	{
-		// Bullet derives the kinematic velocity from the last pose to this one.
-		body.setWorldTransform(record.moveTarget);
-	}
 	record.pushedAtOnce = !record.kinematic && (!record.impulse.fuzzyZero() || !record.velocityChange.fuzzyZero());
 	record.force = record.torque = record.impulse = record.angularImpulse = {0, 0, 0};
 	record.velocityChange = record.angularVelocityChange = {0, 0, 0};
@@ -199,7 +194,6 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 	WriteBackPoses();
 	syncedMoves = scene.GetWatchedMoveEpoch();
 	CheckJointBreaks();
-	++steps;
 	contacts.Dispatch();
 }
 
@@ -286,12 +280,11 @@ void PhysicsWorld::Impl::WriteBackPoses()
 	for (BodyRecord* record : bodyOrder)
 	{
 		SceneObject& object = record->body->GetSceneObject();
-		if (!record->kinematic || record->hasMoveTarget)
+		if (!record->kinematic)
 		{
 			const btTransform pose = record->rigidBody->getWorldTransform() * record->comLocal.inverse();
 			object.SetPose(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
 		}
-		record->hasMoveTarget = false;
 		record->currentPosition = object.GetPosition();
 		record->currentRotation = object.GetRotation();
 	}
@@ -429,15 +422,11 @@ void PhysicsWorld::OnComponentDestroyed(Component& component)
 		m_impl->RemoveJoint(*joint);
 }
 
-void PhysicsWorld::SyncTransforms() { m_impl->SyncAll(); }
-
 void PhysicsWorld::PhysicsStep(float stepSeconds) { m_impl->Step(stepSeconds); }
 
 void PhysicsWorld::AfterPhysics(float interpolationAlpha) { m_impl->interpolationAlpha = Clamp01(interpolationAlpha); }
 
 int PhysicsWorld::GetRecoveredBodyCount() const { return m_impl->recoveredBodies; }
-
-uint64_t PhysicsWorld::GetStepCount() const { return m_impl->steps; }
 
 float PhysicsWorld::GetInterpolationAlpha() const { return m_impl->interpolationAlpha; }
 
