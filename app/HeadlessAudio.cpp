@@ -5,7 +5,6 @@
 #include "eng/Runner.h"
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>

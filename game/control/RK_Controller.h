@@ -5,9 +5,11 @@
 #include "eng/Component.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
+#include "eng/Sequence.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace eng

@@ -2,7 +2,6 @@
 
 #include "body/FighterLayer.h"
 #include "body/RK_Dependencies.h"
-#include "body/RK_Player.h"
 #include "damage/RK_Health.h"
 #include "damage/RK_ImpactDetect.h"
 #include "effects/RK_ObjectOutOfBound.h"

@@ -4,7 +4,9 @@
 #include "eng/Material.h"
 #include "eng/Mesh.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace eng

@@ -2,6 +2,7 @@
 
 #include "eng/ComponentRegistry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>

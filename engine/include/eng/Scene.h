@@ -167,6 +167,11 @@ private:
 } // namespace eng
 
 #include "eng/Component.h"
+#include "eng/Object.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace eng
 {

@@ -3,9 +3,11 @@
 #include "eng/Math.h"
 #include "eng/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng

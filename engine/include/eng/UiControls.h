@@ -1,10 +1,14 @@
 #pragma once
 
+#include "eng/Math.h"
 #include "eng/UiActions.h"
 #include "eng/UiElement.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng

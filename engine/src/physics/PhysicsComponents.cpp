@@ -9,7 +9,6 @@
 #include "eng/Joint.h"
 #include "eng/PhysicsWorld.h"
 #include "eng/RigidBody.h"
-#include "eng/Scene.h"
 
 namespace eng
 {

@@ -7,7 +7,6 @@
 #include "physics/PhysicsWorldImpl.h"
 
 #include "eng/ConfigurableJoint.h"
-#include "eng/FixedJoint.h"
 #include "eng/PhysicsLayers.h"
 #include "eng/Scene.h"
 

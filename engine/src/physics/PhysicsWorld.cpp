@@ -5,7 +5,6 @@
 
 #include "eng/Engine.h"
 #include "eng/ParticleSystem.h"
-#include "eng/PhysicsLayers.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>

@@ -8,7 +8,6 @@
 #include "eng/Screen.h"
 #include "eng/Screenshot.h"
 #include "eng/SoundEmitter.h"
-#include "eng/Tween.h"
 #include "eng/UiSystem.h"
 
 #include <SDL.h>

@@ -12,7 +12,6 @@
 
 #include "eng/Collider.h"
 #include "eng/Engine.h"
-#include "eng/FixedJoint.h"
 #include "eng/Layers.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
