@@ -141,6 +141,7 @@ private:
 	void DestroyObjectsNow(const std::vector<SceneObject*>& objects);
 	void DestroyComponentNow(Component& component);
 	void NotifyDestroyed(Component& component);
+	void NotifySystems(Component& component);
 	Scheduler& GetScheduler() { return *m_scheduler; }
 	double Now() const;
 

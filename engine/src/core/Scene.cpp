@@ -321,9 +321,16 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 			}
 		}
 	}
+	// The scheduler forgets the whole lot in one pass; then each system hears
+	// of each component, in the order their handlers ran.
+	std::vector<ObjectId> handledIds;
+	for (const Ref<Component>& ref : handled)
+		if (const Component* component = ref.Get())
+			handledIds.push_back(component->GetId());
+	m_scheduler->Forget(handledIds);
 	for (const Ref<Component>& ref : handled)
 		if (Component* component = ref.Get())
-			NotifyDestroyed(*component);
+			NotifySystems(*component);
 
 	// Each sibling list loses its dying members in one pass: erasing them one
 	// by one costs the list's length for each (a scene load of many fighters
@@ -364,6 +371,11 @@ void Scene::DestroyComponentNow(Component& component)
 void Scene::NotifyDestroyed(Component& component)
 {
 	m_scheduler->Forget(component);
+	NotifySystems(component);
+}
+
+void Scene::NotifySystems(Component& component)
+{
 	for (const auto& system : m_systems)
 		system->OnComponentDestroyed(component);
 }
