@@ -2,7 +2,6 @@
 
 #include "body/FighterReading.h"
 #include "body/RK_Dependencies.h"
-#include "body/RK_Player.h"
 #include "camera/CameraTrace.h"
 #include "control/AttackTrace.h"
 #include "control/GrabTrace.h"

@@ -1,6 +1,7 @@
 #include "menus/ItemLock.h"
 
 #include "core/ShowChoice.h"
+#include "core/UiActionTable.h"
 #include "menus/ChoosenWep.h"
 #include "menus/ShopManager.h"
 #include "profile/CharacterStatsManager.h"
@@ -64,6 +65,7 @@ void ItemLock::Register(eng::ComponentRegistry& registry)
 	    .Field("shopManager", &L::shopManager)
 	    .Field("choosenWep", &L::choosenWep)
 	    .Field("chapterStats", &L::chapterStats);
+	RegisterUiActions<L>("ItemLock", {{"UnlockWeapon", &L::UnlockWeapon}});
 }
 
 } // namespace Rukkus

@@ -1,5 +1,6 @@
 #include "menus/ShopManager.h"
 
+#include "core/UiActionTable.h"
 #include "menus/LoadPlayerCostum.h"
 #include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
@@ -151,6 +152,12 @@ void ShopManager::Register(eng::ComponentRegistry& registry)
 	    .Field("fighterWeapons", &S::fighterWeapons)
 	    .Field("fighterCostume", &S::fighterCostume)
 	    .Field("isWeapon", &S::isWeapon);
+	RegisterUiActions<S>("ShopManager", {{"CheckForMode", &S::CheckForMode},
+	                                     {"OnNextButton", &S::OnNextButton},
+	                                     {"OnPrevButton", &S::OnPrevButton},
+	                                     {"UpdareGold", &S::UpdareGold},
+	                                     {"RemoveAllCheckmark", &S::RemoveAllCheckmark}});
+	RegisterUiActions<S, int>("ShopManager", {{"ChooseGlove", &S::ChooseGlove}});
 }
 
 } // namespace Rukkus

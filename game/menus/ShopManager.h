@@ -8,12 +8,8 @@
 namespace eng
 {
 class Button;
-class Label;
-} // namespace eng
-
-namespace eng
-{
 class ComponentRegistry;
+class Label;
 } // namespace eng
 
 namespace Rukkus
@@ -35,7 +31,8 @@ class RK_Weapons;
 class ShopManager : public Singleton<ShopManager>
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// The profile; the shared one unless scene data names one.

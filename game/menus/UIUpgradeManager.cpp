@@ -1,10 +1,13 @@
 #include "menus/UIUpgradeManager.h"
 
+#include "core/UiActionTable.h"
 #include "menus/ChoiceName.h"
+#include "menus/CostumeFields.h"
 #include "menus/LoadPlayerCostum.h"
 #include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
 
+#include "eng/ComponentRegistry.h"
 #include "eng/UiControls.h"
 
 #include <string>
@@ -124,6 +127,24 @@ void UIUpgradeManager::Caption()
 		title->text = slot->title;
 	if (eng::Label* choice = txtChoice.Get())
 		choice->text = ChoiceName(*this, *slot, counter);
+}
+
+void UIUpgradeManager::Register(eng::ComponentRegistry& registry)
+{
+	using U = UIUpgradeManager;
+	auto upgrades = registry.Register<U>("UIUpgradeManager");
+	upgrades.Field("characterStatsManager", &U::characterStatsManager)
+	    .Field("fighterCostume", &U::fighterCostume)
+	    .Field("nextButton", &U::nextButton)
+	    .Field("prevButton", &U::prevButton)
+	    .Field("txtSlot", &U::txtSlot)
+	    .Field("txtChoice", &U::txtChoice)
+	    .Field("mode", &U::mode);
+	RegisterCostumeFields(upgrades);
+	RegisterUiActions<U>("UIUpgradeManager", {{"SetCurrentCharacter", &U::SetCurrentCharacter},
+	                                          {"UpdateCharacterLook", &U::UpdateCharacterLook},
+	                                          {"NextButton", &U::NextButton},
+	                                          {"PrevButton", &U::PrevButton}});
 }
 
 } // namespace Rukkus

@@ -10,6 +10,7 @@
 #include "eng/SceneObject.h"
 #include "eng/Sequence.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 

@@ -17,7 +17,6 @@
 #include "weapons/RK_WeaponsHand.h"
 
 #include "eng/Camera.h"
-#include "eng/Engine.h"
 #include "eng/Scene.h"
 #include "eng/Screen.h"
 #include "eng/UiSystem.h"

@@ -9,7 +9,6 @@
 #include "eng/Screenshot.h"
 #include "eng/SoundEmitter.h"
 #include "eng/Time.h"
-#include "eng/Tween.h"
 #include "eng/UiSystem.h"
 
 #include <SDL.h>

@@ -591,11 +591,6 @@ TEST(SandboxGrab, TheTraceShowsThePickUpAndTheLettingGo)
 	EXPECT_LT(standingAgain - 3.5, 3.0);
 }
 
-} // namespace
-
-namespace
-{
-
 // Letting go of a crate carried in both hands drops it: the hands come
 // down no faster than a swing of the arms, not with a whip of the trunk
 // that flings the crate. Carried, it moves at up to 6 m/s (the walk included);

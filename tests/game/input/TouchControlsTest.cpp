@@ -3,7 +3,6 @@
 // snapshot through MobileRig and the bridge.
 
 #include "GameRegistry.h"
-#include "input/MobileRig.h"
 #include "input/RK_Inputs.h"
 #include "input/RK_Mobile_Input.h"
 #include "input/Touchfield.h"

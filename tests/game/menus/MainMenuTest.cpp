@@ -4,7 +4,6 @@
 // the stage looking after the pointer.
 
 #include "control/RK_Controller.h"
-#include "menus/CameraManagerMM.h"
 #include "menus/ItemLock.h"
 #include "menus/MainMenuManager.h"
 #include "menus/ShopManager.h"
