@@ -54,12 +54,8 @@ void Show(const std::string& placement)
 void InstallAds(eng::Runner& runner)
 {
 	auto options = std::make_shared<AdsOptions>();
-	runner.AddOption("--no-ads", "", "switch every ad placement off, as if none were available",
-	                 [options](std::string_view)
-	                 {
-		                 options->off = true;
-		                 return std::string();
-	                 });
+	runner.AddFlag("--no-ads", "switch every ad placement off, as if none were available",
+	               [options] { options->off = true; });
 	runner.AddOption("--show-ad", "PLACEMENT",
 	                 "show an ad as the run starts: consent, banner, interstitial or rewarded",
 	                 [options](std::string_view value)

@@ -26,12 +26,8 @@ void Report(eng::RunContext& context, const Rukkus::MatchReport& report)
 
 void InstallAutoplayOption(eng::Runner& runner)
 {
-	runner.AddOption("--autoplay", "", "the opponent AI plays your fighter too; ends with one 'match:' line",
-	                 [](std::string_view)
-	                 {
-		                 g_autoplay = true;
-		                 return std::string();
-	                 });
+	runner.AddFlag("--autoplay", "the opponent AI plays your fighter too; ends with one 'match:' line",
+	               [] { g_autoplay = true; });
 	runner.AddStartHook(
 	    [](eng::RunContext& context)
 	    {

@@ -5,13 +5,11 @@
 #include "weapons/StrikeTrial.h"
 
 #include "eng/Engine.h"
-#include "eng/PhysicsWorld.h"
 #include "eng/Runner.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace

@@ -5,7 +5,6 @@
 #include "eng/Runner.h"
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,12 +24,8 @@ struct HeadlessAudio
 void InstallHeadlessAudio(eng::Runner& runner)
 {
 	auto audio = std::make_shared<HeadlessAudio>();
-	runner.AddOption("--audio", "", "headless: play through the audio device, in real time",
-	                 [audio](std::string_view)
-	                 {
-		                 audio->wanted = true;
-		                 return std::string();
-	                 });
+	runner.AddFlag("--audio", "headless: play through the audio device, in real time",
+	               [audio] { audio->wanted = true; });
 	runner.AddStartHook(
 	    [audio](eng::RunContext& context)
 	    {

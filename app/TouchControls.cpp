@@ -17,12 +17,8 @@ bool g_touch = false;
 
 void InstallTouchControls(eng::Runner& runner)
 {
-	runner.AddOption("--touch", "", "play with the phone's on-screen controls; the mouse acts as a finger",
-	                 [](std::string_view)
-	                 {
-		                 g_touch = true;
-		                 return std::string();
-	                 });
+	runner.AddFlag("--touch", "play with the phone's on-screen controls; the mouse acts as a finger",
+	               [] { g_touch = true; });
 	runner.AddStartHook(
 	    [](eng::RunContext& context)
 	    {

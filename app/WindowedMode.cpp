@@ -72,12 +72,8 @@ void InstallWindowedMode(eng::Runner& runner)
 		                 g_screenshot = std::string(value);
 		                 return std::string();
 	                 });
-	runner.AddOption("--virtual-pad", "", "in a window, play the --input script's pad lines through a software pad",
-	                 [](std::string_view)
-	                 {
-		                 g_virtualPad = true;
-		                 return std::string();
-	                 });
+	runner.AddFlag("--virtual-pad", "in a window, play the --input script's pad lines through a software pad",
+	               [] { g_virtualPad = true; });
 	runner.AddStartHook(
 	    [](eng::RunContext& context)
 	    {

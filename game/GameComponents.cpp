@@ -4,7 +4,6 @@
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
 #include "camera/RegisterCameraComponents.h"
-#include "control/RegisterAttackComponents.h"
 #include "control/RegisterControlComponents.h"
 #include "core/CointainerManager.h"
 #include "damage/RegisterImpactComponents.h"
@@ -33,7 +32,6 @@ void RegisterGameComponents(eng::ComponentRegistry& registry)
 	RegisterTouchComponents(registry);
 	RegisterMotionComponents(registry);
 	RegisterControlComponents(registry);
-	RegisterAttackComponents(registry);
 	RegisterImpactComponents(registry);
 	RegisterWeaponComponents(registry);
 	RegisterCameraComponents(registry);

@@ -6,6 +6,7 @@
 #include "eng/Math.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace Rukkus

@@ -2,7 +2,7 @@
 
 #include "body/FighterReading.h"
 #include "body/RK_Dependencies.h"
-#include "body/RK_Player.h"
+#include "camera/CameraTrace.h"
 #include "control/AttackTrace.h"
 #include "control/GrabTrace.h"
 #include "input/InputTrace.h"
@@ -39,15 +39,17 @@ const TraceTable<Row>& Columns()
 		    {"step", [](const Row& row) { return row.step; }},
 		    {"t", [](const Row& row) { return row.seconds; }},
 		};
-		// Columns only ever join at the end, so older readers of the trace
-		// keep their positions: the body, its movement, its attacks, the
-		// inputs, grabbing, what it holds and has lost, then the bodies put back.
+		// Readers find a column by its name in the header line. The order:
+		// the body, its movement, its attacks, the inputs, grabbing, what it
+		// holds, aims and has lost, the bodies put back, then whether the main
+		// camera shows it.
 		AppendTraceColumns(columns, FighterReadingColumns(), Reading);
 		for (const TraceTable<RK_Dependencies>* part :
 		     {&MovementTraceColumns(), &AttackTraceColumns(), &InputTraceColumns(), &GrabTraceColumns(),
 		      &WeaponTraceColumns()})
 			AppendTraceColumns(columns, *part, Fighter);
 		columns.push_back({"recovered_bodies", [](const Row& row) { return row.recoveredBodies; }});
+		AppendTraceColumns(columns, CameraTraceColumns(), Fighter);
 		return columns;
 	}();
 	return table;

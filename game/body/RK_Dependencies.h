@@ -11,17 +11,17 @@ class ComponentRegistry;
 namespace Rukkus
 {
 
-class RK_Inputs;
 class RK_Camera;
-class RK_State;
-class RK_Player;
 class RK_Controller;
-class RK_Procedural;
-class RK_Health;
 class RK_Dismemberment;
-class RK_Weapons;
+class RK_Health;
+class RK_Inputs;
 class RK_OutOfBounds;
+class RK_Player;
+class RK_Procedural;
 class RK_Sound;
+class RK_State;
+class RK_Weapons;
 
 /// The per-fighter hub through which all of one fighter's components find each
 /// other. It sits on the fighter's top object; the references come from the

@@ -11,7 +11,6 @@
 
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
-#include "eng/Engine.h"
 #include "eng/ParticleSystem.h"
 #include "eng/PhysicsWorld.h"
 

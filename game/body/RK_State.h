@@ -13,12 +13,8 @@
 
 namespace eng
 {
-struct RaycastHit;
-} // namespace eng
-
-namespace eng
-{
 class ComponentRegistry;
+struct RaycastHit;
 } // namespace eng
 
 namespace Rukkus

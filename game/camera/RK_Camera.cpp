@@ -1,14 +1,23 @@
 #include "RK_Camera.h"
 
 #include "body/RK_Dependencies.h"
+#include "body/RK_Player.h"
 #include "body/RK_State.h"
+#include "camera/FramePoints.h"
 #include "camera/Orbit.h"
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
+#include "match/EnemyManager.h"
 
 #include "eng/ComponentRegistry.h"
 #include "eng/Engine.h"
+#include "eng/RigidBody.h"
+#include "eng/Scene.h"
 #include "eng/SceneObject.h"
+#include "eng/Screen.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Rukkus
 {
@@ -59,7 +68,7 @@ void RK_Camera::OnFixedUpdate()
 	if (cameraRotation)
 		OrbitAround(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
 	else
-		FollowFixedAngle(camera->GetSceneObject(), followPoint->GetPosition(), fraction);
+		FollowFixedAngle(*camera, followPoint->GetPosition(), fraction);
 }
 
 void RK_Camera::OrbitAround(eng::SceneObject& camera, eng::Vec3 target, float fraction)
@@ -69,13 +78,49 @@ void RK_Camera::OrbitAround(eng::SceneObject& camera, eng::Vec3 target, float fr
 	smoothedPosition = Orbit::Chase(camera, target, rotation, offset, fraction);
 }
 
-void RK_Camera::FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, float fraction)
+void RK_Camera::FollowFixedAngle(eng::Camera& camera, eng::Vec3 target, float fraction)
 {
-	const eng::Vec3 now = camera.GetPosition();
-	followVectors.x = followX ? eng::Lerp(now.x, target.x + cameraStartOffset.x, fraction) : cameraStartOffset.x;
-	followVectors.y = followY ? eng::Lerp(now.y, target.y + cameraStartOffset.y, fraction) : cameraStartOffset.y;
-	followVectors.z = followZ ? eng::Lerp(now.z, target.z + offset, fraction) : offset;
-	camera.SetPosition(followVectors);
+	eng::SceneObject& view = camera.GetSceneObject();
+	const eng::Vec3 now = view.GetPosition();
+	const eng::Vec3 aim{followX ? target.x + cameraStartOffset.x : cameraStartOffset.x,
+	                    followY ? target.y + cameraStartOffset.y : cameraStartOffset.y,
+	                    followZ ? target.z + offset : offset};
+	// A framed view moves on every axis, so it glides there too.
+	const eng::Vec3 goal = frameEnemies ? FramedWithEnemy(camera, aim, target) : aim;
+	followVectors.x = followX || frameEnemies ? eng::Lerp(now.x, goal.x, fraction) : goal.x;
+	followVectors.y = followY || frameEnemies ? eng::Lerp(now.y, goal.y, fraction) : goal.y;
+	followVectors.z = followZ || frameEnemies ? eng::Lerp(now.z, goal.z, fraction) : goal.z;
+	view.SetPosition(followVectors);
+}
+
+eng::Vec3 RK_Camera::FramedWithEnemy(const eng::Camera& camera, eng::Vec3 aim, eng::Vec3 target) const
+{
+	// Only fighters still on the ring count: one falling into the water is
+	// put back by the out-of-bounds recovery, and chasing its fall would
+	// swing the view down after it.
+	constexpr float cLowestFramedHips = -1.0f;
+	const EnemyManager* registry = GetScene().FindComponent<EnemyManager>();
+	if (registry == nullptr)
+		return aim;
+	std::optional<eng::Vec3> nearest;
+	for (const eng::Ref<eng::SceneObject>& point : *registry->m_enemyList)
+	{
+		const RK_Dependencies* enemy = point != nullptr ? RK_Dependencies::Of(*point) : nullptr;
+		const RK_Player* body = enemy != nullptr ? enemy->player.Get() : nullptr;
+		if (body == nullptr || body->rootPhysics == nullptr)
+			continue;
+		const eng::Vec3 at = body->rootPhysics->GetPosition();
+		if (at.y >= cLowestFramedHips && (!nearest || eng::Distance(at, target) < eng::Distance(*nearest, target)))
+			nearest = at;
+	}
+	if (!nearest)
+		return aim;
+	// Hips kept a tenth of the screen from its edges.
+	constexpr float cFramedShare = 0.8f;
+	const eng::Vec2 screen = eng::Screen::GetSize();
+	const eng::Vec3 points[] = {target, *nearest};
+	return FramedPosition(aim, camera.GetSceneObject().GetRotation(), points,
+	                      ViewSlopeOf(camera.fieldOfView, screen.x / std::max(screen.y, 1.0f), cFramedShare));
 }
 
 void RK_Camera::Register(eng::ComponentRegistry& registry)
@@ -94,6 +139,7 @@ void RK_Camera::Register(eng::ComponentRegistry& registry)
 	    .Field("followY", &C::followY)
 	    .Field("followZ", &C::followZ)
 	    .Field("cameraRotation", &C::cameraRotation)
+	    .Field("frameEnemies", &C::frameEnemies)
 	    .Field("rotateSensitivity", &C::rotateSensitivity)
 	    .Field("minAngle", &C::minAngle)
 	    .Field("maxAngle", &C::maxAngle);

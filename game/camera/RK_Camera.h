@@ -57,6 +57,11 @@ public:
 	bool cameraRotation = false;
 	/// Degrees of orbit per unit of look input per second, default 12.
 	float rotateSensitivity = 12.0f;
+	/// Fixed-angle mode: the camera also keeps the nearest live enemy of the
+	/// match in view, sliding toward it and backing off along its view as far
+	/// as needed, so an enemy behind or beside the fighter is never lost.
+	/// Default false: the camera follows its fighter alone.
+	bool frameEnemies = false;
 	/// Limits of the orbit pitch in degrees, default -70 and 5.
 	float minAngle = -70.0f;
 	float maxAngle = 5.0f;
@@ -72,7 +77,10 @@ public:
 
 private:
 	void OrbitAround(eng::SceneObject& camera, eng::Vec3 target, float fraction);
-	void FollowFixedAngle(eng::SceneObject& camera, eng::Vec3 target, float fraction);
+	void FollowFixedAngle(eng::Camera& camera, eng::Vec3 target, float fraction);
+	/// Where the fixed-angle camera meant for aim stands to show the nearest
+	/// live enemy as well; aim when there is none.
+	eng::Vec3 FramedWithEnemy(const eng::Camera& camera, eng::Vec3 aim, eng::Vec3 target) const;
 
 	float delta_followSpeed = 0.0f;
 	/// Orbit yaw (unbounded) and pitch (clamped), degrees.

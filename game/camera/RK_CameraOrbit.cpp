@@ -1,6 +1,8 @@
 #include "camera/RK_CameraOrbit.h"
 
+#include "body/RK_Dependencies.h"
 #include "camera/Orbit.h"
+#include "weapons/RK_Weapons.h"
 
 #include "eng/Camera.h"
 #include "eng/ComponentRegistry.h"
@@ -36,7 +38,9 @@ void RK_CameraOrbit::OnUpdate()
 	const float dt = engine.GetTime().deltaTime;
 	// The mouse is finger 0: dragging a control of the UI is not looking about.
 	const eng::UiSystem* ui = GetScene().GetSystem<eng::UiSystem>();
-	if (ui == nullptr || !ui->IsPointerCaptured(0))
+	const RK_Weapons* aim = holdWhileAiming != nullptr ? holdWhileAiming->weapons.Get() : nullptr;
+	const bool aiming = aim != nullptr && (aim->shootingLeft || aim->shootingRight);
+	if ((ui == nullptr || !ui->IsPointerCaptured(0)) && !aiming)
 		Orbit::Turn(currentX, currentY, input.GetMouseDelta(), dt * rotateSensitivity, true, minAngle, maxAngle);
 
 	eng::Camera* camera = GetComponent<eng::Camera>();
@@ -71,6 +75,7 @@ void RK_CameraOrbit::Register(eng::ComponentRegistry& registry)
 	using O = RK_CameraOrbit;
 	registry.Register<O>("RK_CameraOrbit")
 	    .Field("orbitPoint", &O::orbitPoint)
+	    .Field("holdWhileAiming", &O::holdWhileAiming)
 	    .Field("offset", &O::offset)
 	    .Field("rotateSensitivity", &O::rotateSensitivity)
 	    .Field("minAngle", &O::minAngle)

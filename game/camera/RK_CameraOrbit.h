@@ -13,11 +13,14 @@ class ComponentRegistry;
 namespace Rukkus
 {
 
+class RK_Dependencies;
+
 /// A free camera that orbits a point under the mouse: moving the mouse turns
 /// it around the point, the wheel zooms by narrowing or widening the field of
 /// view. It goes on a camera object and reads the mouse itself, not a
 /// fighter's snapshot; while the UI holds the mouse's pointer (a slider, the
-/// touch stick under the mouse) it does not turn.
+/// touch stick under the mouse) or the mouse steers a fighter's aiming cross
+/// it does not turn.
 class RK_CameraOrbit : public eng::Component
 {
 public:
@@ -26,6 +29,11 @@ public:
 
 	/// The point orbited and looked at.
 	eng::Ref<eng::SceneObject> orbitPoint;
+	/// A fighter whose aim the mouse steers: while it aims a gun the mouse
+	/// moves its cross, as in any other view, and the camera holds still (or
+	/// the cross and the world would slide apart under the same hand). None:
+	/// the mouse always turns the camera.
+	eng::Ref<RK_Dependencies> holdWhileAiming;
 	/// Orbit distance in metres, default 10; a negative one orbits on the
 	/// other side with the pitch reversed.
 	float offset = 10.0f;

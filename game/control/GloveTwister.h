@@ -2,6 +2,11 @@
 
 #include "eng/Component.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -9,6 +14,9 @@ namespace Rukkus
 /// glove's face. It has no behaviour of its own.
 class GloveTwister : public eng::Component
 {
+public:
+	/// Makes the marker known to the scene loader (it has no fields).
+	static void Register(eng::ComponentRegistry& registry);
 };
 
 } // namespace Rukkus

@@ -5,21 +5,19 @@
 #include "eng/Component.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
+#include "eng/Sequence.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace eng
 {
+class ComponentRegistry;
 class ConfigurableJoint;
 class RigidBody;
 class SceneObject;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus
@@ -62,7 +60,6 @@ public:
 	eng::Vec3 moveDir;
 	/// Smoothed move direction, length up to 1.
 	eng::Vec3 moveDirAcceleration;
-	eng::Vec3 moveDirRot;
 	/// Camera forward with its vertical component removed (not normalised).
 	eng::Vec3 camDir;
 	/// The fighter is running (only in physics steps that push at running speed).
@@ -239,7 +236,6 @@ private:
 	/// Distance from the hips to the tracked target; 0 when there is none.
 	float DistanceToTarget() const;
 
-	eng::Vec3 rotDir;
 	eng::Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
 	float jumpTimer = 0.0f;
 	eng::Quat headTrackInversedRot{0.0f, 0.0f, 0.0f, 0.0f};
@@ -255,7 +251,6 @@ private:
 	eng::Ref<RK_Dependencies> heldFighterLeft;
 	eng::Ref<RK_Dependencies> heldFighterRight;
 	float punchRightRamp = 0.0f;
-	float punchLeftRamp = 0.0f;
 	float kickRightRamp = 0.0f;
 	float kickLeftRamp = 0.0f;
 	eng::Ref<EnemyManager> enemyManager;

@@ -8,8 +8,8 @@ class ComponentRegistry;
 namespace Rukkus
 {
 
-/// Makes the controller known to the scene loader with the fields fighter
-/// templates may set.
+/// Makes the controller, the grab detector, the shield and the glove marker
+/// known to the scene loader with the fields fighter templates may set.
 void RegisterControlComponents(eng::ComponentRegistry& registry);
 
 } // namespace Rukkus

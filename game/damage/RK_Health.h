@@ -5,13 +5,9 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class HealthBar;
 class SceneObject;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

@@ -5,6 +5,7 @@
 #include "body/RK_State.h"
 #include "camera/RK_Camera.h"
 #include "core/CointainerManager.h"
+#include "effects/ResetEffect.h"
 #include "input/RK_Inputs.h"
 
 #include "eng/Camera.h"
@@ -39,14 +40,6 @@ constexpr int cRings = 3;
 /// Eight spots a ring, turned from the reset point's forward: beside it
 /// first, then ahead and behind, then the diagonals.
 constexpr std::array<float, 8> cRingDegrees{90.0f, 270.0f, 0.0f, 180.0f, 45.0f, 135.0f, 225.0f, 315.0f};
-
-/// The effect at the point, when there is both.
-void SpawnResetEffect(eng::Scene& scene, const eng::TemplateRef& effect, const eng::SceneObject* point,
-                      eng::SceneObject* parent)
-{
-	if (effect && point != nullptr)
-		scene.Instantiate(*effect, point->GetPosition(), eng::Quat::Identity(), parent);
-}
 
 } // namespace
 
@@ -201,14 +194,6 @@ void RK_OutOfBounds::OnLateUpdate()
 		sound->Play();
 	checkedTrigger = false;
 	resetCompleted = false;
-}
-
-void RK_ObjectOutOfBound::OnUpdate()
-{
-	if (objectResetPoint == nullptr || GetSceneObject().GetPosition().y >= outOfBoundsHeight)
-		return;
-	GetSceneObject().SetPosition(objectResetPoint->GetPosition());
-	SpawnResetEffect(GetScene(), resetParticle, particlePoint.Get(), nullptr);
 }
 
 void RK_OutOfBounds::Register(eng::ComponentRegistry& registry)

@@ -9,14 +9,10 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class RigidBody;
 class SceneObject;
 class SoundEmitter;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus
@@ -74,21 +70,6 @@ private:
 	eng::Vec3 storedVelocity;
 	eng::Vec3 storedCameraOffset;
 	eng::Vec3 hipsAboveContainer;
-};
-
-/// Puts a single object (a dropped weapon, a prop) back once it falls below a
-/// height, with an effect; its velocity stays as it was.
-class RK_ObjectOutOfBound : public eng::Component
-{
-public:
-	/// Default -20.
-	float outOfBoundsHeight = -20.0f;
-	/// None switches the component off.
-	eng::Ref<eng::SceneObject> objectResetPoint;
-	eng::Ref<eng::SceneObject> particlePoint;
-	eng::TemplateRef resetParticle;
-
-	void OnUpdate() override;
 };
 
 } // namespace Rukkus

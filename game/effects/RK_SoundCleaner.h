@@ -5,12 +5,8 @@
 
 namespace eng
 {
-class SoundEmitter;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class SoundEmitter;
 } // namespace eng
 
 namespace Rukkus

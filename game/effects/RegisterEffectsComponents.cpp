@@ -1,6 +1,7 @@
 #include "RegisterEffectsComponents.h"
 
 #include "effects/RK_FootDust.h"
+#include "effects/RK_ObjectOutOfBound.h"
 #include "effects/RK_OutOfBounds.h"
 #include "effects/RK_ParticleCollision.h"
 #include "effects/RK_SlowMotion.h"
@@ -21,12 +22,7 @@ void RegisterEffectsComponents(eng::ComponentRegistry& registry)
 	RK_SlowMotion::Register(registry);
 	RK_FootDust::Register(registry);
 	RK_OutOfBounds::Register(registry);
-	using B = RK_ObjectOutOfBound;
-	registry.Register<B>("RK_ObjectOutOfBound")
-	    .Field("outOfBoundsHeight", &B::outOfBoundsHeight)
-	    .Field("objectResetPoint", &B::objectResetPoint)
-	    .Field("particlePoint", &B::particlePoint)
-	    .Field("resetParticle", &B::resetParticle);
+	RK_ObjectOutOfBound::Register(registry);
 	RK_ParticleCollision::Register(registry);
 	RK_Stain::Register(registry);
 }

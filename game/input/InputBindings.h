@@ -3,9 +3,11 @@
 #include "input/InputActions.h"
 
 #include "eng/Input.h"
+#include "eng/Math.h"
 #include "eng/Scene.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>

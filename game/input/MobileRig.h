@@ -14,9 +14,10 @@ class ComponentRegistry;
 namespace Rukkus
 {
 
+class TouchButton;
 class Touchfield;
 
-/// The scene's touch controls: an on-screen joystick, six buttons and a drag
+/// The scene's touch controls: an on-screen joystick, the buttons and a drag
 /// area. Each frame it reads them and writes their values into the player's
 /// input snapshot through RK_Inputs::RK_Mobile_Input. Every control comes
 /// from the scene data; one that is missing is skipped.
@@ -43,13 +44,23 @@ public:
 	eng::Ref<eng::VirtualButton> kickRightButton;
 	/// Hold to jump, again each time the fighter is back on the ground.
 	eng::Ref<eng::VirtualButton> jumpButton;
+	/// Hold to aim the gun in the right hand and fire it, as the right mouse
+	/// button does; the finger sliding from it moves the aiming cross as the
+	/// drag area's does. Shown only while the right hand holds a gun.
+	eng::Ref<TouchButton> aimButton;
+	/// Tap to drop the weapon in the right hand, or to pick up the one marked
+	/// within reach; it names which, and shows only while it can do either.
+	eng::Ref<TouchButton> equipButton;
+	/// Tap for what Escape does: pause the match, leave a practice arena.
+	eng::Ref<TouchButton> pauseButton;
 	/// The drag area: its finger's movement stands in for the mouse's.
 	eng::Ref<Touchfield> touchfield;
 	/// The touch interface's death screen, for the scene to show; nothing
 	/// in the game reads it.
 	eng::Ref<eng::SceneObject> DeathUI;
 
-	/// Hands the joystick, the six buttons and the drag movement on.
+	/// Shows the buttons that do something now, then hands the joystick, the
+	/// buttons and the pointer movement on.
 	void OnUpdate() override;
 };
 

@@ -27,6 +27,10 @@ namespace
 {
 
 constexpr float cSpecialJumpSeconds = 0.5f;
+/// A target whose head is this far below the fighter's hips has fallen from
+/// the ground they share: a knocked-down one lies with its head about 1 m
+/// below a standing fighter's hips.
+constexpr float cFallenMetres = 2.0f;
 /// Damage and camera shake of a boss's stomp on the player standing on the ground.
 constexpr float cStompDamage = 15.0f;
 constexpr float cStompShake = 50.0f;
@@ -87,7 +91,10 @@ void RK_Inputs::DecisionStep()
 		Attack();
 
 	const eng::SceneObject& hips = hub->player->rootPhysics->GetSceneObject();
-	const float inRange = controller.headTrackDistance;
+	// A target fallen from the ring is out of sight too: followed, it led its
+	// follower over the kerb, where it hung by its legs for up to 18 s.
+	const bool inSight = d < controller.headTrackDistance &&
+	                     controller.trackObject->GetPosition().y > hips.GetPosition().y - cFallenMetres;
 	// Approach and retreat go straight at the target and away from it. Along
 	// the hips' forward axis, which turns toward a moving target only at the
 	// turning rate, two fighters approaching each other (5.5 and 3.2 m/s)
@@ -95,12 +102,18 @@ void RK_Inputs::DecisionStep()
 	const eng::Vec3 toTarget = Flat(controller.trackObject->GetPosition() - hips.GetPosition());
 	if (m_move == EMove::Forward)
 	{
-		if (d > attackRange && d < inRange)
+		if (d > attackRange && inSight)
 			Steer(toTarget, {0.0f, 1.0f});
 		else
 		{
 			SetMove(EMove::None);
 			Steer({}, {});
+			// Within reach an attack follows, and its cool-down picks the next
+			// move. Out of sight (the target falling from the ring, say) the
+			// fighter looks for it again after the usual wait: before, nothing
+			// picked a move and it stood for the rest of the match.
+			if (!inSight)
+				StartSequence(WaitForNextMove());
 		}
 	}
 	else if (m_move == EMove::Backward)
@@ -120,7 +133,7 @@ void RK_Inputs::DecisionStep()
 		const float right = m_move == EMove::StrafeRight ? 1.0f : -1.0f;
 		StartSequence(EndStrafe());
 		actionPerform = true;
-		if (d > attackRange && d < inRange)
+		if (d > attackRange && inSight)
 			Steer(right * Flat(hips.Right()), {right, 0.0f});
 		else
 		{

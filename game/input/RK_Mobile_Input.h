@@ -26,8 +26,9 @@ public:
 	static void RewriteAxis(eng::Vec2 pos);
 	/// mouse_Inputs := pos: the drag area's movement this frame, in pixels.
 	static void RewriteAxisMouse(eng::Vec2 pos);
-	/// The button's flag := value (its held state); a value that names no
-	/// button changes nothing.
+	/// The button's flag := value (its held state; for equip and pause,
+	/// which act once a press, whether it was pressed since the last frame);
+	/// a value that names no button changes nothing.
 	static void RewriteButtonPress(Buttons button, bool value);
 
 private:

@@ -1,6 +1,7 @@
 #include "input/RegisterTouchComponents.h"
 
 #include "input/MobileRig.h"
+#include "input/TouchButton.h"
 #include "input/Touchfield.h"
 
 namespace Rukkus
@@ -10,6 +11,7 @@ void RegisterTouchComponents(eng::ComponentRegistry& registry)
 {
 	MobileRig::Register(registry);
 	Touchfield::Register(registry);
+	TouchButton::Register(registry);
 }
 
 } // namespace Rukkus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eng/Math.h"
+#include "eng/UiElement.h"
 #include "eng/UiTouch.h"
 
 #include <cstdint>

@@ -3,7 +3,11 @@
 #include "core/Singleton.h"
 #include "core/TargetList.h"
 
+#include "eng/Object.h"
+
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace eng
 {

@@ -8,13 +8,9 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class MeshRenderer;
 class SceneObject;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

@@ -7,12 +7,8 @@
 
 namespace eng
 {
-class SceneObject;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class SceneObject;
 } // namespace eng
 
 namespace Rukkus

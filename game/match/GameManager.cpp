@@ -1,6 +1,7 @@
 #include "match/GameManager.h"
 
 #include "core/SaturatingAdd.h"
+#include "core/UiActionTable.h"
 #include "effects/RK_Sound.h"
 #include "menus/AdsShowManager.h"
 #include "menus/LoadScene.h"
@@ -128,6 +129,12 @@ void GameManager::Register(eng::ComponentRegistry& registry)
 	    .Field("txtLevel", &G::txtLevel)
 	    .Field("clips", &G::clips)
 	    .Field("audioSources", &G::audioSources);
+	// What the buttons of the match screens may be bound to.
+	RegisterUiActions<G, bool>(
+	    "GameManager", {{"OpenPause", &G::OpenPause}, {"OpenWin", &G::OpenWin}, {"ShowFailed", &G::ShowFailed}});
+	RegisterUiActions<G>("GameManager", {{"CheckRewarded", &G::CheckRewarded},
+	                                     {"RestartScene", &G::RestartScene},
+	                                     {"MainMenuScene", &G::MainMenuScene}});
 }
 
 } // namespace Rukkus

@@ -10,14 +10,10 @@
 namespace eng
 {
 class Button;
+class ComponentRegistry;
 class Label;
 class Panel;
 class SoundEmitter;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus
@@ -35,7 +31,8 @@ class LoadScene;
 class GameManager : public Singleton<GameManager>
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// The saved profile; the shared one unless scene data names one.

@@ -2,8 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "input/InputBindings.h"
-#include "weapons/RK_WeaponAttributes.h"
-#include "weapons/RK_Weapons.h"
+#include "input/RK_Inputs.h"
 
 #include "eng/ComponentRegistry.h"
 #include "eng/Input.h"
@@ -65,28 +64,13 @@ std::string KeyHints::Compose(const InputBindings& bindings, const HeldHands& ha
 	hint(key(EAction::Guard), "guard");
 	if (!hands.weapon)
 		hint(key(EAction::KickLeft) + "/" + key(EAction::KickRight), "kick");
-	if (hands.pickup)
-		hint(key(EAction::Equip), "pick up");
-	else if (hands.weapon)
+	// The equip key drops what the right hand holds before it picks up.
+	if (hands.weaponRight)
 		hint(key(EAction::Equip), "drop");
+	else if (hands.pickup)
+		hint(key(EAction::Equip), "pick up");
 	hint(key(EAction::Pause), "pause");
 	return line;
-}
-
-HeldHands KeyHints::Read(const RK_Dependencies& fighter)
-{
-	HeldHands hands;
-	const RK_Weapons* weapons = fighter.weapons.Get();
-	if (weapons == nullptr)
-		return hands;
-	for (const bool left : {true, false})
-		if (const RK_WeaponAttributes* held = weapons->HeldWeapon(left))
-		{
-			hands.weapon = true;
-			(left ? hands.gunLeft : hands.gunRight) = held->isGun;
-		}
-	hands.pickup = weapons->WeaponInReach() != nullptr;
-	return hands;
 }
 
 void KeyHints::OnUpdate()
@@ -94,8 +78,16 @@ void KeyHints::OnUpdate()
 	eng::Label* label = GetSceneObject().GetComponent<eng::Label>();
 	const eng::SceneObject* player = GetScene().FindWithTag("Player");
 	const RK_Dependencies* fighter = player != nullptr ? player->GetComponent<RK_Dependencies>() : nullptr;
-	if (label != nullptr)
-		label->text = Compose(InputBindings::Of(GetScene()), fighter != nullptr ? Read(*fighter) : HeldHands{});
+	if (label == nullptr)
+		return;
+	// On the touch controls the keys do nothing, and the buttons name
+	// themselves (the line would also run under the bottom-right ones).
+	const RK_Inputs* inputs = fighter != nullptr ? fighter->inputs.Get() : nullptr;
+	if (inputs != nullptr && inputs->isMobileMode)
+		label->text.clear();
+	else
+		label->text =
+		    Compose(InputBindings::Of(GetScene()), fighter != nullptr ? HeldHands::Of(*fighter) : HeldHands{});
 }
 
 void KeyHints::Register(eng::ComponentRegistry& registry) { registry.Register<KeyHints>("KeyHints"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weapons/HeldHands.h"
+
 #include "eng/Component.h"
 
 #include <string>
@@ -14,23 +16,12 @@ namespace Rukkus
 {
 
 class InputBindings;
-class RK_Dependencies;
-
-/// What the player's fighter holds, as far as its controls go.
-struct HeldHands
-{
-	bool weapon = false;
-	/// A gun in that hand, which its reach button aims and fires.
-	bool gunLeft = false;
-	bool gunRight = false;
-	/// A weapon lies marked within reach of a free hand.
-	bool pickup = false;
-};
 
 /// The line of key hints along the bottom of the match: the keys of the
 /// bound controls for what the player's fighter can do with what it holds,
 /// so a new player learns to pick up, swing, aim, fire and drop a weapon.
-/// Sets the text of the Label on its object every frame.
+/// Sets the text of the Label on its object every frame; empty while the
+/// touch controls play the fighter.
 class KeyHints : public eng::Component
 {
 public:
@@ -41,7 +32,6 @@ public:
 
 	/// "WASD move   Shift run ...": the hints for these controls and hands.
 	static std::string Compose(const InputBindings& bindings, const HeldHands& hands);
-	static HeldHands Read(const RK_Dependencies& fighter);
 };
 
 } // namespace Rukkus

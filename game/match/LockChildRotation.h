@@ -6,13 +6,9 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class SceneObject;
 class WorldCanvas;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

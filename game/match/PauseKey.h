@@ -10,7 +10,9 @@ class ComponentRegistry;
 namespace Rukkus
 {
 
-/// Escape opens the match's pause screen, and closes it again.
+/// Escape opens the match's pause screen, and closes it again; so does the
+/// touch controls' pause button, which writes the player's snapshot (in
+/// touch mode nothing else does, so the key and the button never both count).
 class PauseKey : public eng::Component
 {
 public:

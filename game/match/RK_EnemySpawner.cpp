@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "body/RK_State.h"
+#include "core/UiActionTable.h"
 #include "core/UniformDraw.h"
 #include "damage/RK_Dismemberment.h"
 #include "effects/RK_OutOfBounds.h"
@@ -134,6 +135,8 @@ void RK_EnemySpawner::Register(eng::ComponentRegistry& registry)
 	    .Field("posRandomX", &S::posRandomX)
 	    .Field("posRandomZ", &S::posRandomZ)
 	    .Field("playerAI", &S::playerAI);
+	// Another wave, whenever a control of the scene asks for one.
+	RegisterUiActions<S>("RK_EnemySpawner", {{"Spawn", &S::Spawn}});
 }
 
 } // namespace Rukkus

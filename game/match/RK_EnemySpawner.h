@@ -9,13 +9,9 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class SceneObject;
 class SoundEmitter;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus
@@ -29,7 +25,8 @@ namespace Rukkus
 class RK_EnemySpawner : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// Enemy fighters to choose from, each equally likely.

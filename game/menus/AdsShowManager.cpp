@@ -1,5 +1,6 @@
 #include "menus/AdsShowManager.h"
 
+#include "core/UiActionTable.h"
 #include "match/GameManager.h"
 
 #include "eng/Ads.h"
@@ -73,10 +74,15 @@ void AdsShowManager::CompleteMethod(bool completed)
 
 void AdsShowManager::Register(eng::ComponentRegistry& registry)
 {
-	registry.Register<AdsShowManager>("AdsShowManager")
-	    .Field("isSlpash", &AdsShowManager::isSlpash)
-	    .Field("isStartScene", &AdsShowManager::isStartScene)
-	    .Field("interstitialAtStart", &AdsShowManager::interstitialAtStart);
+	using A = AdsShowManager;
+	registry.Register<A>("AdsShowManager")
+	    .Field("isSlpash", &A::isSlpash)
+	    .Field("isStartScene", &A::isStartScene)
+	    .Field("interstitialAtStart", &A::interstitialAtStart);
+	RegisterUiActions<A>("AdsShowManager", {{"ShowRewarded", &A::ShowRewarded},
+	                                        {"ShowInterstitial", &A::ShowInterstitial},
+	                                        {"ShowBanner", &A::ShowBanner},
+	                                        {"OpenConsentWindow", &A::OpenConsentWindow}});
 }
 
 } // namespace Rukkus

@@ -26,7 +26,8 @@ namespace Rukkus
 class AdsShowManager : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// The scene is the loading scene: only the ads service is started there.

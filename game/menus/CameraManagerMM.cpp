@@ -2,7 +2,6 @@
 
 #include "eng/Camera.h"
 #include "eng/ComponentRegistry.h"
-#include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/Tween.h"
 

@@ -9,10 +9,6 @@
 namespace eng
 {
 class Camera;
-}
-
-namespace eng
-{
 class ComponentRegistry;
 } // namespace eng
 

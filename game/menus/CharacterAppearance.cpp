@@ -1,5 +1,6 @@
 #include "menus/CharacterAppearance.h"
 
+#include "core/UiActionTable.h"
 #include "profile/CharacterSaver.h"
 
 #include "eng/ComponentRegistry.h"
@@ -20,7 +21,7 @@ void CharacterAppearance::OnStart()
 	UdpateHairAndFacial();
 }
 
-const CharacterSaver* CharacterAppearance::Saver()
+CharacterSaver* CharacterAppearance::Saver()
 {
 	if (characterStatsManager == nullptr)
 		characterStatsManager = GetComponent<CharacterSaver>();
@@ -86,6 +87,13 @@ void CharacterAppearance::Register(eng::ComponentRegistry& registry)
 	    .Field("facialHair", &A::facialHair)
 	    .Field("isMale", &A::isMale)
 	    .Field("characterStatsManager", &A::characterStatsManager);
+	RegisterUiActions<A>("CharacterAppearance", {{"UpdateSkinColor", &A::UpdateSkinColor},
+	                                             {"UpdateGlove", &A::UpdateGlove},
+	                                             {"UpdateTop", &A::UpdateTop},
+	                                             {"UpdatePant", &A::UpdatePant},
+	                                             {"UpdateLower", &A::UpdateLower},
+	                                             {"UpdateShoe", &A::UpdateShoe},
+	                                             {"UdpateHairAndFacial", &A::UdpateHairAndFacial}});
 }
 
 } // namespace Rukkus

@@ -21,7 +21,8 @@ class CharacterSaver;
 class CharacterAppearance : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	Renderers skinColorMesh;
@@ -57,8 +58,10 @@ public:
 	/// The helmet, then the hair and (male models) the facial hair.
 	void UdpateHairAndFacial();
 
+	/// The CharacterSaver whose keys hold the choices; none when the model has none.
+	CharacterSaver* Saver();
+
 private:
-	const CharacterSaver* Saver();
 	/// The clothing colour stored by getter on every renderer of meshes.
 	void PutClothing(const Renderers& meshes, int (CharacterSaver::*getter)() const);
 	void ApplyHair(const CharacterSaver& saver) const;

@@ -1,6 +1,7 @@
 #include "menus/ChoosenWep.h"
 
 #include "core/ShowChoice.h"
+#include "core/UiActionTable.h"
 #include "menus/ShopManager.h"
 #include "profile/CharacterStatsManager.h"
 
@@ -42,6 +43,7 @@ void ChoosenWep::Register(eng::ComponentRegistry& registry)
 	    .Field("markedGo", &C::markedGo)
 	    .Field("isWeapon", &C::isWeapon)
 	    .Field("chapterStats", &C::chapterStats);
+	RegisterUiActions<C>("ChoosenWep", {{"ChangeWeapon", &C::ChangeWeapon}});
 }
 
 } // namespace Rukkus

@@ -21,7 +21,8 @@ class ShopManager;
 class ChoosenWep : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// Index of the item in its list.

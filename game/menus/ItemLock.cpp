@@ -1,11 +1,13 @@
 #include "menus/ItemLock.h"
 
 #include "core/ShowChoice.h"
+#include "core/UiActionTable.h"
 #include "menus/ChoosenWep.h"
 #include "menus/ShopManager.h"
 #include "profile/CharacterStatsManager.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/FieldCodec.h"
 #include "eng/SceneObject.h"
 #include "eng/UiControls.h"
 
@@ -54,12 +56,16 @@ void ItemLock::Register(eng::ComponentRegistry& registry)
 	using L = ItemLock;
 	registry.Register<L>("ItemLock")
 	    .Field("PERFNAME", &L::PERFNAME)
-	    .Field("cost", &L::cost)
+	    // A price below 0 would pay the buyer.
+	    .Field("cost", &L::cost,
+	           [](const eng::Json&, const int32_t& cost, eng::FieldReader& reader)
+	           { return cost >= 0 || reader.Error("a price must be 0 gold or more, not " + std::to_string(cost)); })
 	    .Field("lockGo", &L::lockGo)
 	    .Field("txtCost", &L::txtCost)
 	    .Field("shopManager", &L::shopManager)
 	    .Field("choosenWep", &L::choosenWep)
 	    .Field("chapterStats", &L::chapterStats);
+	RegisterUiActions<L>("ItemLock", {{"UnlockWeapon", &L::UnlockWeapon}});
 }
 
 } // namespace Rukkus

@@ -8,12 +8,8 @@
 
 namespace eng
 {
-class Label;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class Label;
 } // namespace eng
 
 namespace Rukkus
@@ -31,7 +27,8 @@ class ShopManager;
 class ItemLock : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// Name of the item's unlock key in the profile; each item has its own.

@@ -4,6 +4,11 @@
 
 #include "eng/Component.h"
 
+namespace eng
+{
+class ComponentRegistry;
+} // namespace eng
+
 namespace Rukkus
 {
 
@@ -13,6 +18,10 @@ namespace Rukkus
 class LoadPlayerCostum : public eng::Component, public Costume
 {
 public:
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
+	static void Register(eng::ComponentRegistry& registry);
+
 	/// The fighter's shields, listed like the shop's shields; no empty entry.
 	Pieces shields;
 	/// The profile; the shared one unless scene data names one.

@@ -11,14 +11,10 @@
 namespace eng
 {
 class Button;
+class ComponentRegistry;
 class Label;
 class Panel;
 class SceneLoadOperation;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

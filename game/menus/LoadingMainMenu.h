@@ -5,12 +5,8 @@
 
 namespace eng
 {
-class FilledImage;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class FilledImage;
 } // namespace eng
 
 namespace Rukkus

@@ -1,5 +1,6 @@
 #include "menus/MainMenuManager.h"
 
+#include "core/UiActionTable.h"
 #include "effects/RK_Sound.h"
 #include "menus/CameraManagerMM.h"
 #include "menus/LoadScene.h"
@@ -14,6 +15,7 @@
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 #include "eng/SoundEmitter.h"
+#include "eng/UiActions.h"
 #include "eng/UiControls.h"
 
 namespace Rukkus
@@ -247,6 +249,36 @@ void MainMenuManager::Register(eng::ComponentRegistry& registry)
 	    .Field("characterStatsManager", &M::characterStatsManager)
 	    .Field("settingValueManager", &M::settingValueManager)
 	    .Field("managerMM", &M::managerMM);
+	// What the menu's buttons, toggles and sliders may be bound to: a toggle
+	// passes its new state, a slider its value.
+	RegisterUiActions<M, bool>("MainMenuManager", {{"OpenMainMenuCanvas", &M::OpenMainMenuCanvas},
+	                                               {"OpenCostumize", &M::OpenCostumize},
+	                                               {"OpenCostumizedShoulder", &M::OpenCostumizedShoulder},
+	                                               {"OpenCostumizedKnee", &M::OpenCostumizedKnee},
+	                                               {"OpenShopCanvas", &M::OpenShopCanvas},
+	                                               {"OpenSetting", &M::OpenSetting},
+	                                               {"ShowUpgradeCanvas", &M::ShowUpgradeCanvas},
+	                                               {"ShowArmoryBuy", &M::ShowArmoryBuy},
+	                                               {"SetGraphicsValueLow", &M::SetGraphicsValueLow},
+	                                               {"SetGraphicsValueMed", &M::SetGraphicsValueMed},
+	                                               {"SetGraphicsValueHigh", &M::SetGraphicsValueHigh}});
+	RegisterUiActions<M, float>("MainMenuManager", {{"SetMusicVol", &M::SetMusicVol},
+	                                                {"SetSfxVol", &M::SetSfxVol},
+	                                                {"ApplySettingMusic", &M::ApplySettingMusic},
+	                                                {"ApplySettingSFX", &M::ApplySettingSFX}});
+	RegisterUiActions<M>("MainMenuManager", {{"SendAsSkin", &M::SendAsSkin},
+	                                         {"SendAsLeftShoulder", &M::SendAsLeftShoulder},
+	                                         {"SendAsRightShoulder", &M::SendAsRightShoulder},
+	                                         {"SendAsLeftKnee", &M::SendAsLeftKnee},
+	                                         {"SendAsRightKnee", &M::SendAsRightKnee},
+	                                         {"SendAsHeadArmor", &M::SendAsHeadArmor},
+	                                         {"SendAsWeapon", &M::SendAsWeapon},
+	                                         {"SendAsShield", &M::SendAsShield},
+	                                         {"BackFromUpgrade", &M::BackFromUpgrade},
+	                                         {"GotoPlayScene", &M::GotoPlayScene},
+	                                         {"SetInitSetting", &M::SetInitSetting},
+	                                         {"PlaySFXMenu", &M::PlaySFXMenu}});
+	eng::UiActions::Register<M>("MainMenuManager.OpenPP", [](M& m, const eng::UiValue& v) { m.OpenPP(v.text); });
 }
 
 } // namespace Rukkus

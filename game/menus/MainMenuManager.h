@@ -11,15 +11,11 @@
 
 namespace eng
 {
+class ComponentRegistry;
 class Panel;
 class Slider;
 class SoundEmitter;
 class Toggle;
-} // namespace eng
-
-namespace eng
-{
-class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus
@@ -42,7 +38,8 @@ class ShopManager;
 class MainMenuManager : public Singleton<MainMenuManager>
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	eng::Ref<eng::Panel> mainMenuCanvas;

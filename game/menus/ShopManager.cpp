@@ -1,7 +1,10 @@
 #include "menus/ShopManager.h"
 
+#include "core/UiActionTable.h"
+#include "menus/LoadPlayerCostum.h"
 #include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
+#include "weapons/RK_Weapons.h"
 
 #include "eng/ComponentRegistry.h"
 #include "eng/SceneObject.h"
@@ -91,9 +94,17 @@ void ShopManager::ChooseGlove(int val)
 	PlaySound();
 	RemoveAllCheckmark();
 	if (isWeapon)
+	{
 		Profile().SetChoosenWeapon(val);
+		if (RK_Weapons* fighter = fighterWeapons.Get())
+			fighter->TakeChosenWeapon();
+	}
 	else
+	{
 		Profile().SetChoosenShield(val);
+		if (LoadPlayerCostum* fighter = fighterCostume.Get())
+			fighter->SetCurrentCharacter();
+	}
 }
 
 bool ShopManager::BuySomething(int val)
@@ -138,7 +149,15 @@ void ShopManager::Register(eng::ComponentRegistry& registry)
 	    .Field("holderShield", &S::holderShield)
 	    .Field("nextButton", &S::nextButton)
 	    .Field("prevButton", &S::prevButton)
+	    .Field("fighterWeapons", &S::fighterWeapons)
+	    .Field("fighterCostume", &S::fighterCostume)
 	    .Field("isWeapon", &S::isWeapon);
+	RegisterUiActions<S>("ShopManager", {{"CheckForMode", &S::CheckForMode},
+	                                     {"OnNextButton", &S::OnNextButton},
+	                                     {"OnPrevButton", &S::OnPrevButton},
+	                                     {"UpdareGold", &S::UpdareGold},
+	                                     {"RemoveAllCheckmark", &S::RemoveAllCheckmark}});
+	RegisterUiActions<S, int>("ShopManager", {{"ChooseGlove", &S::ChooseGlove}});
 }
 
 } // namespace Rukkus

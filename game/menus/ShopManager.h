@@ -8,19 +8,17 @@
 namespace eng
 {
 class Button;
-class Label;
-} // namespace eng
-
-namespace eng
-{
 class ComponentRegistry;
+class Label;
 } // namespace eng
 
 namespace Rukkus
 {
 
 class CharacterStatsManager;
+class LoadPlayerCostum;
 class MainMenuManager;
+class RK_Weapons;
 
 /// The shop of the menu: two lists, weapons and shields, each shown one item
 /// at a time on its display stand. The player browses the list on show, buys
@@ -33,7 +31,8 @@ class MainMenuManager;
 class ShopManager : public Singleton<ShopManager>
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	/// The profile; the shared one unless scene data names one.
@@ -56,6 +55,10 @@ public:
 	/// Browse forward and back through the list on show.
 	eng::Ref<eng::Button> nextButton;
 	eng::Ref<eng::Button> prevButton;
+	/// The fighter on the menu's stage, which takes a chosen weapon in hand
+	/// and wears a chosen shield at once; either may be none.
+	eng::Ref<RK_Weapons> fighterWeapons;
+	eng::Ref<LoadPlayerCostum> fighterCostume;
 	/// Index of the weapon and of the shield on display.
 	int32_t counter = 0;
 	int32_t counterShield = 0;
@@ -71,7 +74,8 @@ public:
 	/// Browsing stores nothing.
 	void OnNextButton();
 	void OnPrevButton();
-	/// Chooses item val of the list on show and stores it.
+	/// Chooses item val of the list on show, stores it and shows it on the
+	/// fighter on the stage.
 	void ChooseGlove(int val);
 	/// Takes val gold and returns true when that much is owned; else changes
 	/// nothing and returns false. The menu sound plays either way.

@@ -1,14 +1,15 @@
 #include "menus/UIUpgradeManager.h"
 
+#include "core/UiActionTable.h"
+#include "menus/ChoiceName.h"
+#include "menus/CostumeFields.h"
 #include "menus/LoadPlayerCostum.h"
 #include "menus/MainMenuManager.h"
 #include "profile/CharacterStatsManager.h"
 
-#include "eng/Material.h"
-#include "eng/SceneObject.h"
+#include "eng/ComponentRegistry.h"
 #include "eng/UiControls.h"
 
-#include <cctype>
 #include <string>
 
 namespace Rukkus
@@ -32,7 +33,7 @@ struct Slot
 };
 
 constexpr Slot cSlots[] = {
-    {Mode::skin, "SKIN", &Profile::GetSelectedSkin, &Profile::SetSelectedSkin, nullptr},
+    {Mode::skin, "OUTFIT", &Profile::GetSelectedSkin, &Profile::SetSelectedSkin, nullptr},
     {Mode::leftShoulder, "LEFT SHOULDER", &Profile::GetLeftShoulder, &Profile::SetLeftShoulder, &Costume::leftShoulder},
     {Mode::rightShoulder, "RIGHT SHOULDER", &Profile::GetRightShoulder, &Profile::SetRightShoulder,
      &Costume::rightShoulder},
@@ -64,29 +65,9 @@ void ShowChoice(const Costume& costume, const Slot& slot, int index)
 		PutMaterial(costume.skinMesh, costume.skinMaterial, index);
 }
 
-/// "HornedHelmet" as the screen shows it: "HORNED HELMET".
-std::string DisplayName(const std::string& name)
-{
-	std::string shown;
-	for (size_t i = 0; i < name.size(); ++i)
-	{
-		const auto c = static_cast<unsigned char>(name[i]);
-		if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1])))
-			shown += ' ';
-		shown += static_cast<char>(std::toupper(c));
-	}
-	return shown;
-}
-
 std::string ChoiceName(const Costume& costume, const Slot& slot, int index)
 {
-	if (slot.pieces == nullptr)
-	{
-		const eng::MaterialRef& skin = costume.skinMaterial[static_cast<size_t>(index)];
-		return skin != nullptr ? DisplayName(skin->name) : "";
-	}
-	const eng::SceneObject* piece = (costume.*slot.pieces)[static_cast<size_t>(index)].Get();
-	return index > 0 && piece != nullptr ? DisplayName(piece->name) : "NONE";
+	return slot.pieces != nullptr ? PieceName(costume.*slot.pieces, index) : MaterialName(costume.skinMaterial, index);
 }
 
 } // namespace
@@ -145,7 +126,25 @@ void UIUpgradeManager::Caption()
 	if (eng::Label* title = txtSlot.Get())
 		title->text = slot->title;
 	if (eng::Label* choice = txtChoice.Get())
-		choice->text = counter < Length(*this, *slot) ? ChoiceName(*this, *slot, counter) : "";
+		choice->text = ChoiceName(*this, *slot, counter);
+}
+
+void UIUpgradeManager::Register(eng::ComponentRegistry& registry)
+{
+	using U = UIUpgradeManager;
+	auto upgrades = registry.Register<U>("UIUpgradeManager");
+	upgrades.Field("characterStatsManager", &U::characterStatsManager)
+	    .Field("fighterCostume", &U::fighterCostume)
+	    .Field("nextButton", &U::nextButton)
+	    .Field("prevButton", &U::prevButton)
+	    .Field("txtSlot", &U::txtSlot)
+	    .Field("txtChoice", &U::txtChoice)
+	    .Field("mode", &U::mode);
+	RegisterCostumeFields(upgrades);
+	RegisterUiActions<U>("UIUpgradeManager", {{"SetCurrentCharacter", &U::SetCurrentCharacter},
+	                                          {"UpdateCharacterLook", &U::UpdateCharacterLook},
+	                                          {"NextButton", &U::NextButton},
+	                                          {"PrevButton", &U::PrevButton}});
 }
 
 } // namespace Rukkus

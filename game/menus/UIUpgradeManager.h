@@ -8,6 +8,7 @@
 namespace eng
 {
 class Button;
+class ComponentRegistry;
 class Label;
 } // namespace eng
 
@@ -36,6 +37,10 @@ public:
 		rightKnee,     ///< CHOOSENRIGHTKNEE
 		headArmor,     ///< CHOOSENHEADARMOR
 	};
+
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
+	static void Register(eng::ComponentRegistry& registry);
 
 	/// The profile; the shared one unless scene data names one.
 	eng::Ref<CharacterStatsManager> characterStatsManager;

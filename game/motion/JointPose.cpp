@@ -3,7 +3,6 @@
 #include "core/StepSeconds.h"
 
 #include "eng/ConfigurableJoint.h"
-#include "eng/RigidBody.h"
 
 namespace Rukkus::JointPose
 {

@@ -12,7 +12,6 @@
 
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
-#include "eng/Engine.h"
 #include "eng/RigidBody.h"
 #include "eng/SceneObject.h"
 

@@ -8,12 +8,8 @@
 
 namespace eng
 {
-class SceneObject;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class SceneObject;
 } // namespace eng
 
 namespace Rukkus

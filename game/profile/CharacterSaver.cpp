@@ -1,5 +1,7 @@
 #include "profile/CharacterSaver.h"
 
+#include "core/UiActionTable.h"
+
 #include "eng/ComponentRegistry.h"
 #include "eng/PreferencesStore.h"
 
@@ -45,6 +47,16 @@ void CharacterSaver::Register(eng::ComponentRegistry& registry)
 	    .Field("CHOOSENSHOECOLORKEY", &S::CHOOSENSHOECOLORKEY)
 	    .Field("CHOOSENCOLORKEY", &S::CHOOSENCOLORKEY)
 	    .Field("CHOOSENHAT", &S::CHOOSENHAT);
+	// The appearance choices are offered to the controls of the scene data.
+	RegisterUiActions<S, int>("CharacterSaver", {{"SetSelectedHair", &S::SetSelectedHair},
+	                                             {"SetSelectedFacialHair", &S::SetSelectedFacialHair},
+	                                             {"SetSelectedGloveColor", &S::SetSelectedGloveColor},
+	                                             {"SetSelectedTopColor", &S::SetSelectedTopColor},
+	                                             {"SetSelectedPantColor", &S::SetSelectedPantColor},
+	                                             {"SetSelectedTrunkpColor", &S::SetSelectedTrunkpColor},
+	                                             {"SetSelectedShoeColor", &S::SetSelectedShoeColor},
+	                                             {"SetSelectedColor", &S::SetSelectedColor},
+	                                             {"SetSelectedHat", &S::SetSelectedHat}});
 }
 
 } // namespace Rukkus

@@ -19,7 +19,8 @@ namespace Rukkus
 class CharacterSaver : public eng::Component
 {
 public:
-	/// Makes the component known to the scene loader with the fields scene data may set.
+	/// Makes the component known to the scene loader with the fields scene
+	/// data may set and the operations its controls may call.
 	static void Register(eng::ComponentRegistry& registry);
 
 	std::string CHOOSENHAIRKEY = "CHOOSENHAIRKEY";

@@ -1,7 +1,6 @@
 #include "props/PropEffects.h"
 
 #include "eng/Scene.h"
-#include "eng/Template.h"
 
 namespace Rukkus
 {

@@ -2,6 +2,8 @@
 
 #include "props/PressButton.h"
 
+#include "eng/Object.h"
+
 #include <vector>
 
 namespace Rukkus

@@ -6,7 +6,6 @@
 #include "core/CointainerManager.h"
 #include "damage/RK_Health.h"
 #include "effects/RK_Sound.h"
-#include "props/PropEffects.h"
 #include "props/RK_Collectible.h"
 #include "props/RK_Score.h"
 

@@ -5,8 +5,8 @@
 
 namespace eng
 {
-class ComponentRegistry;
 class Collider;
+class ComponentRegistry;
 } // namespace eng
 
 namespace Rukkus

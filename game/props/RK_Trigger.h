@@ -6,8 +6,8 @@
 
 namespace eng
 {
-class ComponentRegistry;
 class Collider;
+class ComponentRegistry;
 class SoundEmitter;
 } // namespace eng
 

@@ -7,8 +7,8 @@
 
 namespace eng
 {
-class ComponentRegistry;
 class Collider;
+class ComponentRegistry;
 class RigidBody;
 } // namespace eng
 

@@ -2,10 +2,9 @@
 
 #include "body/FighterLayer.h"
 #include "body/RK_Dependencies.h"
-#include "body/RK_Player.h"
 #include "damage/RK_Health.h"
 #include "damage/RK_ImpactDetect.h"
-#include "effects/RK_OutOfBounds.h"
+#include "effects/RK_ObjectOutOfBound.h"
 
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"

@@ -15,12 +15,8 @@
 
 namespace eng
 {
-class FixedJoint;
-}
-
-namespace eng
-{
 class ComponentRegistry;
+class FixedJoint;
 } // namespace eng
 
 namespace Rukkus

@@ -178,6 +178,28 @@ void RK_Weapons::WeaponEquipNow()
 	CheckSide(right, false);
 }
 
+void RK_Weapons::TakeChosenWeapon()
+{
+	if (weaponsHolder.empty())
+		return;
+	const eng::Ref<eng::SceneObject> chosen = weaponsHolder[StartingIndex()];
+	RK_WeaponAttributes* held = HeldWeapon(Right());
+	eng::SceneObject* inHand = held != nullptr ? &held->GetSceneObject() : nullptr;
+	if (chosen == nullptr || chosen == inHand)
+		return;
+	if (inHand != nullptr)
+	{
+		DropWeapon(Right());
+		Remove(weapons, *inHand);
+		inHand->SetActive(false);
+	}
+	// First in the list, where the start-up equip takes it from.
+	startingWeapon = chosen;
+	Remove(weapons, *chosen);
+	weapons.insert(weapons.begin(), chosen);
+	WeaponEquipNow();
+}
+
 // --- Every frame ------------------------------------------------------------------------
 
 void RK_Weapons::OnUpdate()

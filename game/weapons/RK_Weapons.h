@@ -10,6 +10,7 @@
 #include "eng/SceneObject.h"
 #include "eng/Sequence.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,11 @@ public:
 	void DropWeaponLeft();
 	void DropWeaponRight();
 	void DropAllWeapons();
+	/// The right hand swaps its weapon for the one of the set the profile
+	/// chooses now, as the fighter on the menu's stage does at EQUIP: the
+	/// weapon in hand goes back to the set, out of sight. Nothing when the
+	/// hand holds that one already.
+	void TakeChosenWeapon();
 
 	/// The weapon a hand holds, or nullptr.
 	RK_WeaponAttributes* HeldWeapon(bool left) const;
@@ -132,7 +138,8 @@ private:
 	/// Where the trackers look: the last point under the cross, else far ahead.
 	eng::Vec3 AimPoint() const;
 	void WeaponShoot();
-	/// The world point under the aiming cross, if anything lies there.
+	/// The world point under the aiming cross as the view shows it, if
+	/// anything lies there.
 	std::optional<eng::RaycastHit> CrossRay() const;
 	/// One shot of the hand when its gun is ready and its button held.
 	void FireHand(const Hand& hand);

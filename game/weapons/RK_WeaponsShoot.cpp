@@ -7,7 +7,6 @@
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
-#include "camera/RK_Camera.h"
 #include "damage/RK_Health.h"
 #include "damage/RK_ImpactDetect.h"
 #include "effects/RK_Sound.h"
@@ -18,7 +17,6 @@
 #include "weapons/RK_WeaponsHand.h"
 
 #include "eng/Camera.h"
-#include "eng/Engine.h"
 #include "eng/Scene.h"
 #include "eng/Screen.h"
 #include "eng/UiSystem.h"
@@ -155,8 +153,10 @@ void RK_Weapons::WeaponShoot()
 
 std::optional<eng::RaycastHit> RK_Weapons::CrossRay() const
 {
-	const RK_Camera* follow = dependencies->playerCamera.Get();
-	const eng::Camera* camera = follow != nullptr ? follow->followCamera.Get() : nullptr;
+	// The camera the player sees the cross on, which is not the follow camera
+	// while another view is shown (the Sandbox's free camera): a shot goes
+	// where the cross on the screen points.
+	const eng::Camera* camera = eng::Camera::GetMain(GetScene());
 	const eng::UiElement* cross = crossHair != nullptr ? crossHair->GetComponent<eng::UiElement>() : nullptr;
 	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
 	if (camera == nullptr || cross == nullptr || world == nullptr)

@@ -42,6 +42,8 @@ const TraceTable<RK_Dependencies>& WeaponTraceColumns()
 	    {"weapon_left", [](F f) { return Held(f, true); }},
 	    {"weapon_right", [](F f) { return Held(f, false); }},
 	    {"severed_parts", SeveredParts},
+	    {"shooting_left", [](F f) { return f.weapons != nullptr && f.weapons->shootingLeft ? 1.0f : 0.0f; }},
+	    {"shooting_right", [](F f) { return f.weapons != nullptr && f.weapons->shootingRight ? 1.0f : 0.0f; }},
 	};
 	return table;
 }

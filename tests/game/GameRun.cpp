@@ -49,6 +49,18 @@ bool EditFile(const std::string& path, const std::string& from, const std::strin
 	return true;
 }
 
+std::string DataWithDoomedEnemies(const std::string& name)
+{
+	const std::string data = gametest::CopyOfData(name);
+	std::ofstream(data + "/fighters/Doomed.json") << R"({"template": "fighters/Brawler.json", "name": "Doomed",
+	          "overrides": {"": {"RK_Health": {"playerHealth": 0}}}})";
+	EXPECT_TRUE(
+	    gametest::EditFile(data + "/scenes/Gameplay.json",
+	                       R"("enemies": ["fighters/Brawler.json", "fighters/Scrapper.json", "fighters/Boss.json"])",
+	                       R"("enemies": ["fighters/Doomed.json"])"));
+	return data;
+}
+
 std::string WriteScript(const std::string& name, const std::string& lines)
 {
 	const std::string path = support::TempPath(name);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,11 @@ GameRun RunGame(const std::string& arguments, bool withBinary = true);
 std::string CopyOfData(const std::string& name);
 /// Replaces the first occurrence of from in the file; false when it has none.
 bool EditFile(const std::string& path, const std::string& from, const std::string& to);
+
+/// A copy of the game's data folder whose match waves are of enemies that
+/// drop dead at their first frame, so that the match is won at once; the
+/// caller removes it.
+std::string DataWithDoomedEnemies(const std::string& name);
 
 /// Writes an input script to a temporary file and returns its path.
 std::string WriteScript(const std::string& name, const std::string& lines);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "eng/Engine.h"
+#include "eng/Input.h"
+#include "eng/Math.h"
 
 namespace support
 {

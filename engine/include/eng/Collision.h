@@ -18,8 +18,6 @@ struct ContactPoint
 	Vec3 point;
 	/// Unit normal pointing from the other collider toward this one.
 	Vec3 normal;
-	/// Distance between the surfaces; negative while they overlap.
-	float separation = 0.0f;
 	Collider* thisCollider = nullptr;
 	Collider* otherCollider = nullptr;
 };

@@ -11,10 +11,10 @@
 namespace eng
 {
 
-class Scene;
-class SceneObject;
 class Collider;
 struct Collision;
+class Scene;
+class SceneObject;
 
 /// A component's enabled flag: reads and writes as a bool. A write that
 /// changes it moves on a count that every flag shares, so a system that

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng
@@ -42,9 +43,6 @@ public:
 	ComponentType(std::string name, std::type_index type) : m_name(std::move(name)), m_type(type) {}
 
 	const std::string& GetName() const { return m_name; }
-	std::type_index GetTypeIndex() const { return m_type; }
-	/// The registered base whose fields this type reuses, or nullptr.
-	const ComponentType* GetBase() const { return m_base; }
 	/// This type or one of its registered bases is other.
 	bool IsA(const ComponentType& other) const;
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "eng/Math.h"
 #include "eng/UiControls.h"
+#include "eng/UiElement.h"
+
+#include <optional>
+#include <vector>
 
 namespace eng
 {

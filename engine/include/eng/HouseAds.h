@@ -3,6 +3,8 @@
 #include "eng/Ads.h"
 #include "eng/Object.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eng/Input.h"
+#include "eng/Math.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eng/Input.h"
+#include "eng/Math.h"
 
 #include <cstddef>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng

@@ -41,10 +41,6 @@ public:
 	/// Whether the two linked bodies collide with each other, default false.
 	bool enableCollision = false;
 
-	/// Constraint force and torque of the last step (what the break limits see).
-	Vec3 GetCurrentForce() const;
-	Vec3 GetCurrentTorque() const;
-
 	void OnCreate() override;
 
 protected:

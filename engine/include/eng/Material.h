@@ -44,9 +44,6 @@ struct Material
 
 using MaterialRef = std::shared_ptr<const Material>;
 
-/// A material with only a colour, for code that builds looks on the fly.
-MaterialRef MakeMaterial(Color color, std::string name = {});
-
 /// Named materials shared by the whole process (skins, trousers, stains...).
 class Materials
 {

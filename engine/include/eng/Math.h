@@ -71,7 +71,6 @@ struct Vec3
 	constexpr Vec3() = default;
 	constexpr Vec3(float inX, float inY, float inZ) : x(inX), y(inY), z(inZ) {}
 
-	static constexpr Vec3 Zero() { return {0, 0, 0}; }
 	static constexpr Vec3 One() { return {1, 1, 1}; }
 	static constexpr Vec3 Up() { return {0, 1, 0}; }
 	static constexpr Vec3 Down() { return {0, -1, 0}; }
@@ -134,8 +133,6 @@ inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 /// Unsigned angle between two vectors in degrees; 0 when either is zero.
 float AngleDegrees(Vec3 a, Vec3 b);
-/// The vector with its component along the unit normal removed.
-constexpr Vec3 ProjectOnPlane(Vec3 v, Vec3 unitNormal) { return v - unitNormal * Dot(v, unitNormal); }
 /// Turns a toward b by the fraction t (clamped to [0, 1]) of the angle between
 /// them and moves the length linearly; the linear blend when either is zero.
 Vec3 Slerp(Vec3 a, Vec3 b, float t);

@@ -10,6 +10,7 @@
 #include "eng/Math.h"
 
 #include <array>
+#include <cstddef>
 
 namespace eng
 {

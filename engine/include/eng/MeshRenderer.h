@@ -4,7 +4,9 @@
 #include "eng/Material.h"
 #include "eng/Mesh.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace eng
@@ -12,8 +14,8 @@ namespace eng
 
 /// Draws its object as a combination of primitive shapes with one material.
 ///
-/// Scene data fills shapes and material; code may replace either at run
-/// time (SetShapes, SetMaterial), which takes effect in the next drawn frame.
+/// Scene data fills shapes and material; code may replace the material at
+/// run time (SetMaterial), which takes effect in the next drawn frame.
 class MeshRenderer : public Component
 {
 public:
@@ -22,7 +24,6 @@ public:
 	MaterialRef material;
 	bool castShadows = true;
 
-	void SetShapes(std::vector<ShapePart> newShapes);
 	void SetMaterial(MaterialRef newMaterial) { material = std::move(newMaterial); }
 	/// The combined mesh of shapes, built when first asked for after a change.
 	std::shared_ptr<const MeshData> GetMesh() const;

@@ -3,6 +3,7 @@
 #include "eng/Component.h"
 #include "eng/Layers.h"
 #include "eng/Math.h"
+#include "eng/Object.h"
 
 #include <cstdint>
 #include <functional>

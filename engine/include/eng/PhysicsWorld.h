@@ -80,10 +80,6 @@ public:
 	/// Colliders overlapping a sphere.
 	std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All());
 
-	/// Takes in added components and code moves now (steps and queries do it
-	/// themselves).
-	void SyncTransforms();
-
 	/// A body farther than this from the origin along an axis has blown up,
 	/// metres: far past any arena, and 140 s of free fall away.
 	static constexpr float cMostBodyDistance = 100000.0f;
@@ -95,8 +91,6 @@ public:
 	/// and that were put back at their last good pose, at rest, since the
 	/// world was created.
 	int GetRecoveredBodyCount() const;
-	/// Step count since the world was created.
-	uint64_t GetStepCount() const;
 	/// Fraction of a step the frame has reached past the last step, for rendering.
 	float GetInterpolationAlpha() const;
 

@@ -7,8 +7,8 @@
 namespace eng
 {
 
-struct RenderFrame;
 class RenderBackend;
+struct RenderFrame;
 
 /// Gathers what the scene shows each frame (meshes, the sun, sky and fog,
 /// particles, lines and the UI) and hands it to the installed backend: the
@@ -20,10 +20,6 @@ public:
 	~RenderSystem() override;
 
 	void EndFrame() override;
-
-	/// What the last frame drawn showed (empty in headless runs, where
-	/// nothing is gathered).
-	const RenderFrame& GetLastFrame() const { return *m_frame; }
 
 	/// The backend every scene draws with; nullptr draws nothing.
 	static void SetBackend(RenderBackend* backend);

@@ -67,10 +67,6 @@ public:
 	/// Teleports the body and its object; velocities are kept.
 	void SetPosition(Vec3 position);
 	void SetRotation(Quat rotation);
-	/// Kinematic bodies: reach this pose by the end of the next step, moving
-	/// (and pushing) on the way. Dynamic bodies: same as SetPosition/SetRotation.
-	void MovePosition(Vec3 position);
-	void MoveRotation(Quat rotation);
 
 	/// Metres per second of the centre of mass.
 	Vec3 GetVelocity() const;
@@ -78,8 +74,6 @@ public:
 	/// World angular velocity in radians per second.
 	Vec3 GetAngularVelocity() const;
 	void SetAngularVelocity(Vec3 angularVelocity);
-	/// Velocity of a world point fixed to the body.
-	Vec3 GetPointVelocity(Vec3 worldPoint) const;
 	/// World position of the centre of mass.
 	Vec3 GetWorldCenterOfMass() const;
 

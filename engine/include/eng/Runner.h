@@ -2,6 +2,7 @@
 
 #include "eng/ComponentRegistry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -16,8 +17,8 @@ namespace eng
 class Engine;
 class InputRecorder;
 class InputScript;
-struct RecordingHeader;
 class PreferencesStore;
+struct RecordingHeader;
 class SceneLoader;
 class SceneManager;
 
@@ -121,6 +122,8 @@ public:
 	/// apply gets the value and returns "" or what is wrong with it.
 	void AddOption(std::string name, std::string valueName, std::string help,
 	               std::function<std::string(std::string_view value)> apply);
+	/// A flag of the app, "--name" with no value: set runs when it is given.
+	void AddFlag(std::string name, std::string help, std::function<void()> set);
 	/// Runs on the new engine before any scene is loaded (install systems).
 	void AddEngineSetup(std::function<void(Engine&)> setup);
 	/// Runs once the first scene is loaded, before the first frame; returns
@@ -139,9 +142,6 @@ public:
 	/// Messages go to err, --help to out. Returns the process exit code.
 	int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 	int Run(int argc, const char* const* argv);
-
-	/// The options of the last Run, as parsed.
-	const RunnerOptions& GetOptions() const { return m_options; }
 
 private:
 	struct Option

@@ -14,8 +14,8 @@ namespace eng
 {
 
 class Engine;
-class Template;
 class Scheduler;
+class Template;
 
 /// A per-scene service driven by the frame loop: physics, audio, rendering
 /// lists. Systems are added by the engine's scene setups (Engine::AddSystemSetup)
@@ -68,12 +68,9 @@ public:
 	bool IsKeptAlive(const SceneObject& object) const;
 
 	const std::vector<SceneObject*>& GetRootObjects() const { return m_roots; }
-	/// Moves on whenever any object's world pose changes; a system that has
-	/// seen the same value has seen every move.
-	uint64_t GetTransformEpoch() const { return m_transformEpoch; }
-	/// The same for watched objects alone (SceneObject::Watch): a system that
-	/// has seen the same value has seen every move of the objects it watches,
-	/// whatever else moved.
+	/// Moves on whenever a watched object's world pose changes
+	/// (SceneObject::Watch): a system that has seen the same value has seen
+	/// every move of the objects it watches, whatever else moved.
 	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
 
 	// --- Finding --------------------------------------------------------------
@@ -144,11 +141,11 @@ private:
 	void DestroyObjectsNow(const std::vector<SceneObject*>& objects);
 	void DestroyComponentNow(Component& component);
 	void NotifyDestroyed(Component& component);
+	void NotifySystems(Component& component);
 	Scheduler& GetScheduler() { return *m_scheduler; }
 	double Now() const;
 
 	Engine* m_engine;
-	uint64_t m_transformEpoch = 1;
 	uint64_t m_watchedMoveEpoch = 1;
 	std::string m_name;
 	int m_buildIndex = -1;
@@ -171,6 +168,11 @@ private:
 } // namespace eng
 
 #include "eng/Component.h"
+#include "eng/Object.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace eng
 {

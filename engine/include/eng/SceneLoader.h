@@ -36,6 +36,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -83,7 +84,6 @@ public:
 	~SceneLoader();
 
 	const ComponentRegistry& GetRegistry() const { return *m_registry; }
-	const std::string& GetDataDir() const { return m_dataDir; }
 	/// dataDir/path.
 	std::string FullPath(std::string_view path) const;
 

@@ -12,8 +12,8 @@ namespace eng
 {
 
 class Engine;
-class SceneLoader;
 class SceneData;
+class SceneLoader;
 
 /// A scene loading in the background. Its file is read and parsed on a
 /// worker thread; it is checked and then built on the main thread, at the end

@@ -3,9 +3,11 @@
 #include "eng/Math.h"
 #include "eng/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng
@@ -62,7 +64,6 @@ public:
 	Vec3 TransformPoint(Vec3 localPoint) const;
 	Vec3 TransformDirection(Vec3 localDirection) const;
 	Vec3 InverseTransformPoint(Vec3 worldPoint) const;
-	Vec3 InverseTransformDirection(Vec3 worldDirection) const;
 
 	/// Bumped whenever this object's world pose changes, by itself or by an
 	/// ancestor; lets systems (physics, rendering) notice moves made by code.

@@ -4,6 +4,8 @@
 #include "eng/Component.h"
 #include "eng/Scene.h"
 
+#include <vector>
+
 namespace eng
 {
 

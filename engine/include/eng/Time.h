@@ -5,6 +5,12 @@
 namespace eng
 {
 
+/// The longest a frame may last, in seconds. A window whose frame took longer
+/// (a stalled or heavily loaded machine, a window being dragged) goes on as if
+/// this much had passed, so that a recording of it, which keeps every frame's
+/// duration, replays: a script's frame lines keep to the same bound.
+constexpr float cLongestFrameSeconds = 1.0f;
+
 /// Clocks of the frame loop. Owned by the Engine; read through Engine::GetTime().
 struct Time
 {

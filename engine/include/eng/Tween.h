@@ -29,8 +29,6 @@ class Tween
 public:
 	static TweenId MoveLocal(SceneObject& node, Vec3 target, float seconds, EEase ease = EEase::OutQuad);
 	static TweenId RotateLocal(SceneObject& node, Quat target, float seconds, EEase ease = EEase::OutQuad);
-	/// Stops a tween where it is.
-	static void Kill(Scene& scene, TweenId id);
 	static bool IsRunning(Scene& scene, TweenId id);
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "eng/Object.h"
 #include "eng/SceneObject.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace eng
 {

@@ -4,6 +4,7 @@
 #include "eng/Math.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng

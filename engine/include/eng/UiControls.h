@@ -1,10 +1,14 @@
 #pragma once
 
+#include "eng/Math.h"
 #include "eng/UiActions.h"
 #include "eng/UiElement.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng
@@ -16,7 +20,6 @@ struct UiPalette
 	static constexpr Color cText{0.98f, 0.97f, 0.92f, 1.0f};
 	static constexpr Color cAccent{1.0f, 0.74f, 0.18f, 1.0f};
 	static constexpr Color cButton{0.18f, 0.42f, 0.86f, 1.0f};
-	static constexpr Color cButtonPressed{0.11f, 0.28f, 0.62f, 1.0f};
 	static constexpr Color cTrack{0.05f, 0.06f, 0.1f, 0.85f};
 	static constexpr Color cDanger{0.9f, 0.2f, 0.2f, 1.0f};
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "eng/Object.h"
 #include "eng/Scene.h"
 #include "eng/UiElement.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace eng

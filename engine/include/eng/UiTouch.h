@@ -1,8 +1,13 @@
 #pragma once
 
+#include "eng/Math.h"
 #include "eng/UiElement.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng
 {

@@ -63,7 +63,6 @@ public:
 	static bool IsFullscreen();
 	static void SetFullscreen(bool fullscreen);
 	static bool IsVsync();
-	static void SetVsync(bool vsync);
 };
 
 /// Pointer capture for mouse-look: the pointer hides and reports only

@@ -2,6 +2,8 @@
 
 #include "audio/AudioBackend.h"
 
+#include "eng/AudioClip.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 

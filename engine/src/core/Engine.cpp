@@ -18,6 +18,17 @@ constexpr float cSmoothing = 0.2f;
 // so that sums of frame times that should make whole steps do.
 constexpr double cStepTolerance = 1e-6;
 
+/// Calls every system of the scene. A system may be added during the calls
+/// (a button's click starts the scene's first tween, which adds the tween
+/// system): the list grows under the loop without invalidating it, and the new
+/// system takes its first call in the next pass.
+template <class Call> void ForEachSystem(const Scene& scene, Call call)
+{
+	const size_t count = scene.GetSystems().size();
+	for (size_t i = 0; i < count; ++i)
+		call(*scene.GetSystems()[i]);
+}
+
 std::vector<Engine*>& LiveEngines()
 {
 	static std::vector<Engine*> engines;
@@ -98,8 +109,7 @@ void Engine::RunFrame(float frameSeconds)
 			m_time.time = m_time.fixedTime;
 			scene.FlushStarts();
 			scene.ForEachActiveComponent([](Component& component) { component.OnFixedUpdate(); });
-			for (const auto& system : scene.GetSystems())
-				system->PhysicsStep(m_time.fixedDeltaTime);
+			ForEachSystem(scene, [&](SceneSystem& system) { system.PhysicsStep(m_time.fixedDeltaTime); });
 			m_time.inFixedStep = false;
 			m_time.deltaTime = frameDelta;
 			m_time.time = static_cast<float>(m_preciseTime);
@@ -112,8 +122,7 @@ void Engine::RunFrame(float frameSeconds)
 			m_accumulator = std::fmod(m_accumulator, step);
 
 		const float alpha = static_cast<float>(m_accumulator / step);
-		for (const auto& system : scene.GetSystems())
-			system->AfterPhysics(alpha);
+		ForEachSystem(scene, [&](SceneSystem& system) { system.AfterPhysics(alpha); });
 
 		scene.FlushStarts();
 		scene.ForEachActiveComponent([](Component& component) { component.OnUpdate(); });
@@ -125,8 +134,7 @@ void Engine::RunFrame(float frameSeconds)
 		scene.FlushStarts();
 		scene.ForEachActiveComponent([](Component& component) { component.OnLateUpdate(); });
 
-		for (const auto& system : scene.GetSystems())
-			system->EndFrame();
+		ForEachSystem(scene, [](SceneSystem& system) { system.EndFrame(); });
 	}
 	scene.FlushDestroyed();
 	++m_time.frameCount;

@@ -281,8 +281,13 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 	// Every handler of the dying trees runs before anything is freed, so an
 	// OnDestroy may still read its parent or its siblings. Handlers may add
 	// children or components to a dying tree: walk again until nothing is new.
+	// Components are only ever appended while a flush runs (removal waits for
+	// it), so how many of an object's components have had their handler is
+	// one count per object: each round costs the size of the trees, not its
+	// square (256 fighters, 49,000 components, took seconds that way).
 	std::unordered_set<const SceneObject*> dying;
 	std::vector<SceneObject*> order;
+	std::vector<size_t> handledCount; ///< per entry of order
 	std::vector<Ref<Component>> handled;
 	bool grew = true;
 	while (grew)
@@ -296,6 +301,7 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 			if (dying.insert(object).second)
 			{
 				order.push_back(object);
+				handledCount.push_back(0);
 				grew = true;
 			}
 			for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it)
@@ -304,11 +310,9 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 		for (size_t i = 0; i < order.size(); ++i)
 		{
 			SceneObject* object = order[i];
-			for (size_t c = 0; c < object->m_components.size(); ++c)
+			for (; handledCount[i] < object->m_components.size(); ++handledCount[i])
 			{
-				Component* component = object->m_components[c].get();
-				if (std::find(handled.begin(), handled.end(), component) != handled.end())
-					continue;
+				Component* component = object->m_components[handledCount[i]].get();
 				handled.emplace_back(component);
 				grew = true;
 				component->m_destroyPending = true;
@@ -317,20 +321,38 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 			}
 		}
 	}
+	// The scheduler forgets the whole lot in one pass; then each system hears
+	// of each component, in the order their handlers ran.
+	std::vector<ObjectId> handledIds;
+	for (const Ref<Component>& ref : handled)
+		if (const Component* component = ref.Get())
+			handledIds.push_back(component->GetId());
+	m_scheduler->Forget(handledIds);
 	for (const Ref<Component>& ref : handled)
 		if (Component* component = ref.Get())
-			NotifyDestroyed(*component);
+			NotifySystems(*component);
 
+	// Each sibling list loses its dying members in one pass: erasing them one
+	// by one costs the list's length for each (a scene load of many fighters
+	// emptied the top level that way).
+	const auto isDying = [&dying](const SceneObject* object) { return dying.count(object) != 0; };
+	std::unordered_set<SceneObject*> livingParents;
+	bool rootsShrink = false;
 	for (SceneObject* object : order)
 	{
-		if (object->m_parent != nullptr && dying.count(object->m_parent) != 0)
+		if (object->m_parent == nullptr)
+			rootsShrink = true;
+		else if (!isDying(object->m_parent))
+			livingParents.insert(object->m_parent);
+		else
 			continue;
-		std::vector<SceneObject*>& siblings = object->m_parent != nullptr ? object->m_parent->m_children : m_roots;
-		std::erase(siblings, object);
 		object->m_parent = nullptr;
 	}
-	std::erase_if(m_objects,
-	              [&dying](const std::unique_ptr<SceneObject>& object) { return dying.count(object.get()) != 0; });
+	if (rootsShrink)
+		std::erase_if(m_roots, isDying);
+	for (SceneObject* parent : livingParents)
+		std::erase_if(parent->m_children, isDying);
+	std::erase_if(m_objects, [&isDying](const std::unique_ptr<SceneObject>& object) { return isDying(object.get()); });
 }
 
 void Scene::DestroyComponentNow(Component& component)
@@ -349,6 +371,11 @@ void Scene::DestroyComponentNow(Component& component)
 void Scene::NotifyDestroyed(Component& component)
 {
 	m_scheduler->Forget(component);
+	NotifySystems(component);
+}
+
+void Scene::NotifySystems(Component& component)
+{
 	for (const auto& system : m_systems)
 		system->OnComponentDestroyed(component);
 }

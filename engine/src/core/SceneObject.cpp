@@ -117,11 +117,6 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 worldPoint) const
 	return SafeDivide(m_worldRotation.Inverse() * (worldPoint - m_worldPosition), m_worldScale);
 }
 
-Vec3 SceneObject::InverseTransformDirection(Vec3 worldDirection) const
-{
-	return GetRotation().Inverse() * worldDirection;
-}
-
 uint64_t SceneObject::GetTransformVersion() const { return m_transformVersion; }
 
 void SceneObject::InvalidateWorld()
@@ -129,7 +124,6 @@ void SceneObject::InvalidateWorld()
 	// Every descendant moves with this object, so each one's version moves on.
 	m_worldDirty = true;
 	++m_transformVersion;
-	++m_scene->m_transformEpoch;
 	if (m_watchers > 0)
 		++m_scene->m_watchedMoveEpoch;
 	for (SceneObject* child : m_children)

@@ -3,6 +3,8 @@
 #include "eng/Component.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 namespace eng
 {
@@ -68,6 +70,29 @@ void Scheduler::Forget(const Component& owner)
 {
 	CancelCalls(owner);
 	StopSequences(owner);
+}
+
+void Scheduler::Forget(const std::vector<ObjectId>& owners)
+{
+	// A few owners (one object's components) are looked up in place; many (a
+	// scene load) through a set, so the pass costs the entries, not the
+	// entries times the owners.
+	constexpr size_t cFewOwners = 16;
+	const auto key = [](ObjectId id) { return (uint64_t{id.generation} << 32) | id.index; };
+	std::unordered_set<uint64_t> many;
+	if (owners.size() > cFewOwners)
+		for (const ObjectId& owner : owners)
+			many.insert(key(owner));
+	const auto isForgotten = [&](ObjectId id)
+	{
+		return owners.size() > cFewOwners ? many.count(key(id)) != 0
+		                                  : std::find(owners.begin(), owners.end(), id) != owners.end();
+	};
+	std::erase_if(m_calls, [&](const TimedCall& call) { return isForgotten(call.owner); });
+	for (Running& running : m_sequences)
+		if (isForgotten(running.owner))
+			running.stopped = true;
+	ReleaseStopped();
 }
 
 void Scheduler::Run(double now)

@@ -37,6 +37,9 @@ public:
 
 	/// Everything of that component ends: its calls and sequences.
 	void Forget(const Component& owner);
+	/// The same for many components at once, in one pass over the entries
+	/// (a scene load forgets tens of thousands of components).
+	void Forget(const std::vector<ObjectId>& owners);
 
 	/// Runs the calls that are due at now (earliest first), then resumes the
 	/// sequences whose wait is over. Entries added meanwhile wait for the

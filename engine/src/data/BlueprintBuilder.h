@@ -2,6 +2,7 @@
 
 #include "data/BlueprintParser.h"
 
+#include <string>
 #include <vector>
 
 namespace eng

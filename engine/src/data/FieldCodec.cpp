@@ -1,6 +1,6 @@
 #include "eng/FieldCodec.h"
 
-#include "eng/Component.h"
+#include "eng/SceneObject.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,6 +3,7 @@
 #include "data/TextFile.h"
 
 #include "eng/Screen.h"
+#include "eng/Time.h"
 
 #include <algorithm>
 #include <array>
@@ -189,7 +190,7 @@ std::string ReadArguments(const LineKind& kind, const std::vector<std::string_vi
 		}
 		else
 		{
-			if (number <= 0.0 || number > 1.0)
+			if (number <= 0.0 || number > static_cast<double>(cLongestFrameSeconds))
 				return "a frame lasts more than 0 and at most 1 second, not '" + std::string(word) + "'";
 			outFrameSeconds = value;
 		}

@@ -146,6 +146,16 @@ void Runner::AddOption(std::string name, std::string valueName, std::string help
 	m_extraOptions.push_back({std::move(name), std::move(valueName), std::move(help), std::move(apply)});
 }
 
+void Runner::AddFlag(std::string name, std::string help, std::function<void()> set)
+{
+	AddOption(std::move(name), "", std::move(help),
+	          [set = std::move(set)](std::string_view)
+	          {
+		          set();
+		          return std::string();
+	          });
+}
+
 void Runner::AddEngineSetup(std::function<void(Engine&)> setup) { m_engineSetups.push_back(std::move(setup)); }
 
 void Runner::AddStartHook(std::function<std::string(RunContext&)> hook) { m_startHooks.push_back(std::move(hook)); }

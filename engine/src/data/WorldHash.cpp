@@ -5,7 +5,6 @@
 #include "eng/SceneObject.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace eng
 {

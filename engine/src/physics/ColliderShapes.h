@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eng/Collider.h"
+#include "eng/Math.h"
 
 #include <btBulletDynamicsCommon.h>
 

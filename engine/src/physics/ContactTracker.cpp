@@ -127,8 +127,7 @@ void ContactTracker::Scan(btDispatcher& dispatcher, const btAlignedObjectArray<b
 				pair.impulse = {};
 			}
 			const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5);
-			pair.contacts.push_back(
-			    {FromBt(middle), FromBt(normalOnA), point.getDistance(), sides.a->collider, sides.b->collider});
+			pair.contacts.push_back({FromBt(middle), FromBt(normalOnA), sides.a->collider, sides.b->collider});
 			pair.impulse += FromBt(normalOnA * impulseOnA);
 		}
 	}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eng/Collision.h"
+#include "eng/Math.h"
 #include "eng/Object.h"
 
 #include <LinearMath/btVector3.h>

@@ -5,6 +5,7 @@
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
 #include <array>
+#include <cstddef>
 
 namespace eng::physics
 {

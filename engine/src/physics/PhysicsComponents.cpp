@@ -9,7 +9,6 @@
 #include "eng/Joint.h"
 #include "eng/PhysicsWorld.h"
 #include "eng/RigidBody.h"
-#include "eng/Scene.h"
 
 namespace eng
 {
@@ -19,11 +18,42 @@ using namespace physics;
 namespace
 {
 
-/// The Bullet body behind a component, or nullptr before its first sync.
-btRigidBody* Simulated(const RigidBody& body)
+/// One of a body's two velocities, linear or angular: Bullet's, or the value
+/// that waits for the body's first sync (and wins until then).
+struct VelocityKind
+{
+	btVector3 BodyRecord::*pending;
+	const btVector3& (btRigidBody::*get)() const;
+	void (btRigidBody::*set)(const btVector3&);
+};
+constexpr VelocityKind cLinear{&BodyRecord::pendingVelocity, &btRigidBody::getLinearVelocity,
+                               &btRigidBody::setLinearVelocity};
+constexpr VelocityKind cAngular{&BodyRecord::pendingAngularVelocity, &btRigidBody::getAngularVelocity,
+                                &btRigidBody::setAngularVelocity};
+
+Vec3 ReadVelocity(const RigidBody& body, const VelocityKind& kind)
+{
+	const BodyRecord* record = PhysicsWorldAccess::Record(body);
+	if (record == nullptr)
+		return {};
+	if (record->hasPendingVelocity || !record->rigidBody)
+		return FromBt(record->*kind.pending);
+	return FromBt((*record->rigidBody.*kind.get)());
+}
+
+/// A kinematic body moves only where it is carried: a velocity is ignored.
+void WriteVelocity(const RigidBody& body, const VelocityKind& kind, Vec3 velocity)
 {
 	BodyRecord* record = PhysicsWorldAccess::Record(body);
-	return record != nullptr ? record->rigidBody.get() : nullptr;
+	if (record == nullptr || body.isKinematic)
+		return;
+	if (!record->rigidBody)
+	{
+		record->*kind.pending = ToBt(velocity);
+		record->hasPendingVelocity = true;
+	}
+	else
+		(*record->rigidBody.*kind.set)(ToBt(velocity));
 }
 
 template <class T> void JoinWorld(T& component)
@@ -56,89 +86,13 @@ void RigidBody::SetPosition(Vec3 position) { GetSceneObject().SetPosition(positi
 
 void RigidBody::SetRotation(Quat rotation) { GetSceneObject().SetRotation(rotation); }
 
-void RigidBody::MovePosition(Vec3 position)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || !isKinematic || !record->rigidBody)
-	{
-		SetPosition(position);
-		return;
-	}
-	const btTransform current = record->hasMoveTarget ? record->moveTarget : record->rigidBody->getWorldTransform();
-	const btTransform object = current * record->comLocal.inverse();
-	record->moveTarget = btTransform(object.getRotation(), ToBt(position)) * record->comLocal;
-	record->hasMoveTarget = true;
-}
+Vec3 RigidBody::GetVelocity() const { return ReadVelocity(*this, cLinear); }
 
-void RigidBody::MoveRotation(Quat rotation)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || !isKinematic || !record->rigidBody)
-	{
-		SetRotation(rotation);
-		return;
-	}
-	const btTransform current = record->hasMoveTarget ? record->moveTarget : record->rigidBody->getWorldTransform();
-	const btTransform object = current * record->comLocal.inverse();
-	record->moveTarget = btTransform(ToBt(rotation.Normalized()), object.getOrigin()) * record->comLocal;
-	record->hasMoveTarget = true;
-}
+void RigidBody::SetVelocity(Vec3 velocity) { WriteVelocity(*this, cLinear, velocity); }
 
-Vec3 RigidBody::GetVelocity() const
-{
-	const BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr)
-		return {};
-	if (record->hasPendingVelocity || !record->rigidBody)
-		return FromBt(record->pendingVelocity);
-	return FromBt(record->rigidBody->getLinearVelocity());
-}
+Vec3 RigidBody::GetAngularVelocity() const { return ReadVelocity(*this, cAngular); }
 
-void RigidBody::SetVelocity(Vec3 velocity)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || isKinematic)
-		return;
-	if (!record->rigidBody)
-	{
-		record->pendingVelocity = ToBt(velocity);
-		record->hasPendingVelocity = true;
-	}
-	else
-		record->rigidBody->setLinearVelocity(ToBt(velocity));
-}
-
-Vec3 RigidBody::GetAngularVelocity() const
-{
-	const BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr)
-		return {};
-	if (record->hasPendingVelocity || !record->rigidBody)
-		return FromBt(record->pendingAngularVelocity);
-	return FromBt(record->rigidBody->getAngularVelocity());
-}
-
-void RigidBody::SetAngularVelocity(Vec3 angularVelocity)
-{
-	BodyRecord* record = PhysicsWorldAccess::Record(*this);
-	if (record == nullptr || isKinematic)
-		return;
-	if (!record->rigidBody)
-	{
-		record->pendingAngularVelocity = ToBt(angularVelocity);
-		record->hasPendingVelocity = true;
-	}
-	else
-		record->rigidBody->setAngularVelocity(ToBt(angularVelocity));
-}
-
-Vec3 RigidBody::GetPointVelocity(Vec3 worldPoint) const
-{
-	const btRigidBody* body = Simulated(*this);
-	if (body == nullptr)
-		return {};
-	return FromBt(body->getVelocityInLocalPoint(ToBt(worldPoint) - body->getCenterOfMassPosition()));
-}
+void RigidBody::SetAngularVelocity(Vec3 angularVelocity) { WriteVelocity(*this, cAngular, angularVelocity); }
 
 Vec3 RigidBody::GetWorldCenterOfMass() const
 {
@@ -248,17 +202,5 @@ Vec3 Collider::ClosestPoint(Vec3 worldPoint) const
 Joint::~Joint() { LeaveWorld(*this); }
 
 void Joint::OnCreate() { JoinWorld(*this); }
-
-Vec3 Joint::GetCurrentForce() const
-{
-	const JointRecord* record = PhysicsWorldAccess::Record(*this);
-	return record != nullptr && record->constraint ? FromBt(record->constraint->GetForce()) : Vec3{};
-}
-
-Vec3 Joint::GetCurrentTorque() const
-{
-	const JointRecord* record = PhysicsWorldAccess::Record(*this);
-	return record != nullptr && record->constraint ? FromBt(record->constraint->GetTorque()) : Vec3{};
-}
 
 } // namespace eng

@@ -98,8 +98,6 @@ struct BodyRecord
 	bool hasPendingVelocity = false;
 	btVector3 pendingVelocity{0, 0, 0};
 	btVector3 pendingAngularVelocity{0, 0, 0};
-	bool hasMoveTarget = false;
-	btTransform moveTarget = btTransform::getIdentity();
 
 	// Object poses at the last two steps, for rendering.
 	Vec3 previousPosition;

@@ -7,7 +7,6 @@
 #include "physics/PhysicsWorldImpl.h"
 
 #include "eng/ConfigurableJoint.h"
-#include "eng/FixedJoint.h"
 #include "eng/PhysicsLayers.h"
 #include "eng/Scene.h"
 
@@ -438,8 +437,7 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 	const uint64_t version = object.GetTransformVersion();
 	if (version == record.seenVersion)
 		return;
-	// A teleport, kinematic or not: no velocity from the jump (kinematic
-	// bodies that should push on their way use MovePosition).
+	// A teleport, kinematic or not: no velocity from the jump.
 	btRigidBody& body = *record.rigidBody;
 	const btTransform pose = ObjectPose(object) * record.comLocal;
 	body.setInterpolationWorldTransform(pose);

@@ -5,7 +5,6 @@
 
 #include "eng/Engine.h"
 #include "eng/ParticleSystem.h"
-#include "eng/PhysicsLayers.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -54,6 +53,25 @@ bool IsSaneMotion(const btRigidBody& body)
 	const btScalar most = PhysicsWorld::cMostBodySpeed;
 	return IsFinite(body.getLinearVelocity()) && IsFinite(body.getAngularVelocity()) &&
 	       body.getLinearVelocity().length2() <= most * most;
+}
+
+/// A new record for a component that is in no world yet, handed to it and
+/// appended to list (a list's order is the order its components joined);
+/// nullptr when the component is in a world already.
+template <class Record, class T>
+Record* Enlist(T& component, T* Record::*owner, std::vector<std::unique_ptr<Record>>& list, uint64_t& nextSerial,
+               PhysicsWorld& world)
+{
+	if (PhysicsWorldAccess::World(component) != nullptr)
+		return nullptr;
+	auto record = std::make_unique<Record>();
+	(*record).*owner = &component;
+	record->ref = Ref<T>(component);
+	record->serial = nextSerial++;
+	PhysicsWorldAccess::Handle(component) = record.get();
+	PhysicsWorldAccess::World(component) = &world;
+	list.push_back(std::move(record));
+	return list.back().get();
 }
 
 } // namespace
@@ -124,11 +142,6 @@ void PhysicsWorld::Impl::ApplyPushes(BodyRecord& record)
 		body.setLinearVelocity(body.getLinearVelocity() + record.velocityChange);
 		body.setAngularVelocity(body.getAngularVelocity() + record.angularVelocityChange);
 	}
-	else if (record.hasMoveTarget)
-	{
-		// Bullet derives the kinematic velocity from the last pose to this one.
-		body.setWorldTransform(record.moveTarget);
-	}
 	record.pushedAtOnce = !record.kinematic && (!record.impulse.fuzzyZero() || !record.velocityChange.fuzzyZero());
 	record.force = record.torque = record.impulse = record.angularImpulse = {0, 0, 0};
 	record.velocityChange = record.angularVelocityChange = {0, 0, 0};
@@ -180,7 +193,6 @@ void PhysicsWorld::Impl::Step(float stepSeconds)
 	WriteBackPoses();
 	syncedMoves = scene.GetWatchedMoveEpoch();
 	CheckJointBreaks();
-	++steps;
 	contacts.Dispatch();
 }
 
@@ -267,12 +279,11 @@ void PhysicsWorld::Impl::WriteBackPoses()
 	for (BodyRecord* record : bodyOrder)
 	{
 		SceneObject& object = record->body->GetSceneObject();
-		if (!record->kinematic || record->hasMoveTarget)
+		if (!record->kinematic)
 		{
 			const btTransform pose = record->rigidBody->getWorldTransform() * record->comLocal.inverse();
 			object.SetPose(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
 		}
-		record->hasMoveTarget = false;
 		record->currentPosition = object.GetPosition();
 		record->currentRotation = object.GetRotation();
 	}
@@ -378,47 +389,25 @@ PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.GetSystem<Ph
 
 void PhysicsWorld::Add(RigidBody& body)
 {
-	if (PhysicsWorldAccess::World(body) != nullptr)
+	BodyRecord* record = Enlist(body, &BodyRecord::body, m_impl->bodies, m_impl->nextSerial, *this);
+	if (record == nullptr)
 		return;
-	auto record = std::make_unique<BodyRecord>();
-	record->body = &body;
-	record->ref = Ref<RigidBody>(body);
-	record->serial = m_impl->nextSerial++;
-	PhysicsWorldAccess::Handle(body) = record.get();
-	PhysicsWorldAccess::World(body) = this;
 	body.GetSceneObject().Watch();
 	record->currentPosition = record->previousPosition = body.GetSceneObject().GetPosition();
 	record->currentRotation = record->previousRotation = body.GetSceneObject().GetRotation();
-	m_impl->bodies.push_back(std::move(record));
 	m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::Add(Collider& collider)
 {
-	if (PhysicsWorldAccess::World(collider) != nullptr)
-		return;
-	auto record = std::make_unique<ColliderRecord>();
-	record->collider = &collider;
-	record->ref = Ref<Collider>(collider);
-	record->serial = m_impl->nextSerial++;
-	PhysicsWorldAccess::Handle(collider) = record.get();
-	PhysicsWorldAccess::World(collider) = this;
-	m_impl->colliders.push_back(std::move(record));
-	m_impl->structureDirty = true;
+	if (Enlist(collider, &ColliderRecord::collider, m_impl->colliders, m_impl->nextSerial, *this) != nullptr)
+		m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::Add(Joint& joint)
 {
-	if (PhysicsWorldAccess::World(joint) != nullptr)
-		return;
-	auto record = std::make_unique<JointRecord>();
-	record->joint = &joint;
-	record->ref = Ref<Joint>(joint);
-	record->serial = m_impl->nextSerial++;
-	PhysicsWorldAccess::Handle(joint) = record.get();
-	PhysicsWorldAccess::World(joint) = this;
-	m_impl->joints.push_back(std::move(record));
-	m_impl->structureDirty = true;
+	if (Enlist(joint, &JointRecord::joint, m_impl->joints, m_impl->nextSerial, *this) != nullptr)
+		m_impl->structureDirty = true;
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component& component)
@@ -432,15 +421,11 @@ void PhysicsWorld::OnComponentDestroyed(Component& component)
 		m_impl->RemoveJoint(*joint);
 }
 
-void PhysicsWorld::SyncTransforms() { m_impl->SyncAll(); }
-
 void PhysicsWorld::PhysicsStep(float stepSeconds) { m_impl->Step(stepSeconds); }
 
 void PhysicsWorld::AfterPhysics(float interpolationAlpha) { m_impl->interpolationAlpha = Clamp01(interpolationAlpha); }
 
 int PhysicsWorld::GetRecoveredBodyCount() const { return m_impl->recoveredBodies; }
-
-uint64_t PhysicsWorld::GetStepCount() const { return m_impl->steps; }
 
 float PhysicsWorld::GetInterpolationAlpha() const { return m_impl->interpolationAlpha; }
 

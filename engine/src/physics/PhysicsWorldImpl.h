@@ -145,7 +145,6 @@ struct PhysicsWorld::Impl
 	std::array<uint32_t, cLayerCount> layerMatrix{};
 	physics::ContactTracker contacts;
 	int recoveredBodies = 0;
-	uint64_t steps = 0;
 	float interpolationAlpha = 1.0f;
 	/// Components were added or removed since the last full sync.
 	bool structureDirty = true;

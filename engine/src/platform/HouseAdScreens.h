@@ -2,6 +2,9 @@
 
 #include "eng/Ads.h"
 #include "eng/HouseAds.h"
+#include "eng/Object.h"
+
+#include <string>
 
 namespace eng::house
 {

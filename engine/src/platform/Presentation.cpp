@@ -8,11 +8,12 @@
 #include "eng/Screen.h"
 #include "eng/Screenshot.h"
 #include "eng/SoundEmitter.h"
-#include "eng/Tween.h"
+#include "eng/Time.h"
 #include "eng/UiSystem.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng
@@ -120,8 +121,9 @@ int RunWindowed(Engine& engine, Presentation& presentation, const WindowedRunOpt
 		if (!fixed)
 		{
 			const uint64_t now = SDL_GetPerformanceCounter();
-			dt = static_cast<float>(static_cast<double>(now - last) /
-			                        static_cast<double>(SDL_GetPerformanceFrequency()));
+			dt = std::min(static_cast<float>(static_cast<double>(now - last) /
+			                                 static_cast<double>(SDL_GetPerformanceFrequency())),
+			              cLongestFrameSeconds);
 			last = now;
 		}
 		bool keepGoing = true;

@@ -73,12 +73,6 @@ TweenId Tween::RotateLocal(SceneObject& node, Quat target, float seconds, EEase 
 	    .Add({0, Ref<SceneObject>(node), true, {}, {}, node.GetLocalRotation(), target, seconds, 0.0f, ease});
 }
 
-void Tween::Kill(Scene& scene, TweenId id)
-{
-	if (auto* system = scene.GetSystem<TweenSystem>())
-		std::erase_if(system->m_tweens, [id](const TweenSystem::Running& tween) { return tween.id == id; });
-}
-
 bool Tween::IsRunning(Scene& scene, TweenId id)
 {
 	auto* system = scene.GetSystem<TweenSystem>();

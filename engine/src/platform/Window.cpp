@@ -80,13 +80,6 @@ void Display::SetFullscreen(bool fullscreen)
 
 bool Display::IsVsync() { return PreferencesStore::Current().GetInt(cVsyncPref, 1) != 0; }
 
-void Display::SetVsync(bool vsync)
-{
-	PreferencesStore::Current().SetInt(cVsyncPref, vsync ? 1 : 0);
-	if (s_window != nullptr)
-		SDL_GL_SetSwapInterval(vsync ? 1 : 0);
-}
-
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& outError)
 {
 	if (SDL_InitSubSystem(cSubsystems) != 0)

@@ -27,14 +27,6 @@ std::optional<EPattern> PatternFromName(std::string_view name)
 	return std::nullopt;
 }
 
-MaterialRef MakeMaterial(Color color, std::string name)
-{
-	Material material;
-	material.name = std::move(name);
-	material.color = color;
-	return std::make_shared<const Material>(std::move(material));
-}
-
 MaterialRef Materials::Register(Material material)
 {
 	auto shared = std::make_shared<const Material>(material);

@@ -3,12 +3,6 @@
 namespace eng
 {
 
-void MeshRenderer::SetShapes(std::vector<ShapePart> newShapes)
-{
-	shapes = std::move(newShapes);
-	m_mesh.reset();
-}
-
 std::shared_ptr<const MeshData> MeshRenderer::GetMesh() const
 {
 	// Scene data writes shapes directly; a changed count also means a rebuild.

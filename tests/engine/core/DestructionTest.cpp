@@ -117,6 +117,115 @@ TEST(Destruction, HandlersDestroyingDuringTheWalkAreSafe)
 	                                        "newborn:Update", "newborn:Late"}));
 }
 
+/// Records, after every OnDestroy, the order in which the systems hear of
+/// the dying components.
+class DropRecorder : public eng::SceneSystem
+{
+public:
+	explicit DropRecorder(Log& log) : m_log(&log) {}
+	void OnComponentDestroyed(eng::Component& component) override
+	{
+		if (dynamic_cast<PhaseRecorder*>(&component) != nullptr)
+			m_log->push_back(component.GetSceneObject().name);
+	}
+
+private:
+	Log* m_log;
+};
+
+/// On its OnDestroy, grows the dying tree: one more component on its own
+/// object and a child with a component of its own.
+class GrowsWhenDying : public PhaseRecorder
+{
+public:
+	using PhaseRecorder::PhaseRecorder;
+	void OnDestroy() override
+	{
+		PhaseRecorder::OnDestroy();
+		GetSceneObject().AddComponent<PhaseRecorder>(*m_growLog, GetSceneObject().name + "+");
+		GetScene().CreateObject("Late", &GetSceneObject()).AddComponent<PhaseRecorder>(*m_growLog, "Late");
+	}
+	Log* m_growLog = nullptr;
+};
+
+// Many trees go at once, by a scene load or by requests in a frame: every
+// component hears OnDestroy exactly once, tree by tree in the order the
+// trees were asked to go, each tree top-down with an object's components in
+// the order they were added. What a handler adds to a dying tree goes too:
+// a component added to the object being walked right after that object's
+// others, a new child after everything that was there. The systems hear of
+// them in the same order.
+TEST(Destruction, ManyTreesHearOnDestroyOnceInTreeOrder)
+{
+	constexpr int cTrees = 300;
+	constexpr int cGrower = 150;
+	for (const bool byLoad : {true, false})
+	{
+		SCOPED_TRACE(byLoad ? "scene load" : "requests in reverse order");
+		Log log;
+		Log dropped;
+		support::TestEngine test;
+		eng::Scene& scene = test.GetScene();
+		scene.AddSystem<DropRecorder>(dropped);
+		std::vector<eng::Ref<eng::SceneObject>> trees;
+		for (int i = 0; i < cTrees; ++i)
+		{
+			const std::string name = "T" + std::to_string(i);
+			auto& root = scene.CreateObject(name);
+			if (i == cGrower)
+				root.AddComponent<GrowsWhenDying>(log, name).m_growLog = &log;
+			else
+				root.AddComponent<PhaseRecorder>(log, name);
+			auto& arm = scene.CreateObject(name + "a", &root);
+			arm.AddComponent<PhaseRecorder>(log, name + "a");
+			arm.AddComponent<PhaseRecorder>(log, name + "a");
+			scene.CreateObject(name + "a1", &arm).AddComponent<PhaseRecorder>(log, name + "a1");
+			scene.CreateObject(name + "b", &root).AddComponent<PhaseRecorder>(log, name + "b");
+			trees.emplace_back(root);
+		}
+		std::vector<int> requestOrder(cTrees);
+		for (int i = 0; i < cTrees; ++i)
+			requestOrder[i] = byLoad ? i : cTrees - 1 - i;
+		if (byLoad)
+			scene.ClearForLoad("Next", 1);
+		else
+			scene.CreateObject("Killer").AddComponent<OnEveryUpdate>(log, "killer",
+			                                                         [&](OnEveryUpdate& self)
+			                                                         {
+				                                                         for (int i : requestOrder)
+					                                                         if (trees[i])
+						                                                         self.GetScene().Destroy(*trees[i]);
+			                                                         });
+		test.Step();
+
+		Log expected;
+		for (int i : requestOrder)
+		{
+			const std::string name = "T" + std::to_string(i);
+			expected.push_back(name + ":Destroy");
+			if (i == cGrower)
+				expected.push_back(name + "+:Destroy");
+			for (const std::string& part : {name + "a", name + "a", name + "a1", name + "b"})
+				expected.push_back(part + ":Destroy");
+		}
+		expected.push_back("Late:Destroy");
+		Log destroyed;
+		for (const std::string& entry : log)
+			if (entry.ends_with(":Destroy"))
+				destroyed.push_back(entry);
+		EXPECT_EQ(destroyed, expected);
+
+		Log expectedDrops;
+		for (const std::string& entry : expected)
+			expectedDrops.push_back(
+			    entry.substr(0, entry.find('+') != std::string::npos ? entry.find('+') : entry.find(':')));
+		EXPECT_EQ(dropped, expectedDrops);
+		for (const auto& tree : trees)
+			EXPECT_EQ(tree, nullptr);
+		EXPECT_EQ(scene.GetRootObjects().size(), byLoad ? 0u : 1u);
+	}
+}
+
 TEST(Destruction, OneComponentGoesAndItsObjectStays)
 {
 	Log log;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using coretest::Filter;
@@ -208,6 +209,41 @@ TEST(Phases, SystemSetupRunsOnTheSceneAndCurrentEngineIsTheLatest)
 		EXPECT_EQ(&eng::Engine::Current(), &inner.GetEngine());
 	}
 	EXPECT_EQ(&eng::Engine::Current(), &outer.GetEngine());
+}
+
+/// Adds a system of its own kind to the scene in its first AfterPhysics, as a
+/// click that starts the scene's first tween adds the tween system.
+class GrowingSystem : public eng::SceneSystem
+{
+public:
+	GrowingSystem(eng::Scene& scene, Log& log, int more) : m_scene(&scene), m_log(&log), m_more(more) {}
+	void AfterPhysics(float) override
+	{
+		m_log->push_back("grow:After");
+		if (std::exchange(m_more, 0) > 0)
+			for (int i = 0; i < 8; ++i)
+				m_scene->AddSystem<GrowingSystem>(*m_scene, *m_log, 0);
+	}
+
+private:
+	eng::Scene* m_scene;
+	Log* m_log;
+	int m_more;
+};
+
+// Systems added during a pass over the systems (enough to move the list)
+// leave the pass whole and take their first call in the next frame.
+TEST(Phases, ASystemAddedDuringAPassTakesItsFirstCallNextFrame)
+{
+	Log log;
+	support::TestEngine test({}, 0.02f);
+	test.GetScene().AddSystem<GrowingSystem>(test.GetScene(), log, 1);
+	test.GetScene().AddSystem<SystemRecorder>(log);
+	test.Step();
+	EXPECT_EQ(Filter(log, "grow:After").size(), 1u);
+	EXPECT_EQ(Filter(log, "sys:After").size(), 1u) << "the systems after it still ran";
+	test.Step();
+	EXPECT_EQ(Filter(log, "grow:After").size(), 1u + 9u);
 }
 
 } // namespace

@@ -133,6 +133,44 @@ TEST_F(TimedFixture, CallsAndSequencesEndWithTheirComponent)
 	EXPECT_FALSE(fired);
 }
 
+// Whole trees going at once in a scene load, a handful or many: every
+// sequence frame of theirs is freed then and no timed call of theirs runs,
+// while a tree kept alive keeps its own.
+TEST(Timed, CallsAndSequencesEndWithTheTreesThatGo)
+{
+	for (const int trees : {2, 60})
+	{
+		SCOPED_TRACE(trees);
+		support::TestEngine test{{}, 0.02f};
+		eng::Scene& scene = test.GetScene();
+		std::vector<std::shared_ptr<bool>> frames;
+		int fired = 0;
+		for (int i = 0; i < trees; ++i)
+		{
+			auto& root = scene.CreateObject("Tree");
+			for (eng::SceneObject* object : {&root, &scene.CreateObject("Branch", &root)})
+			{
+				auto& timeline = object->AddComponent<Timeline>();
+				frames.push_back(std::make_shared<bool>(false));
+				timeline.StartSequence(timeline.Forever(frames.back()));
+				timeline.Invoke("Later", 0.3f, [&fired] { ++fired; });
+			}
+		}
+		auto& survivor = scene.CreateObject("Survivor").AddComponent<Timeline>();
+		auto survivorFrame = std::make_shared<bool>(false);
+		survivor.StartSequence(survivor.Forever(survivorFrame));
+		test.Simulate(0.1f);
+
+		scene.KeepAlive(survivor.GetSceneObject());
+		scene.ClearForLoad("Next", 1);
+		for (const auto& frame : frames)
+			EXPECT_FALSE(*frame);
+		EXPECT_TRUE(*survivorFrame);
+		test.Simulate(1.0f);
+		EXPECT_EQ(fired, 0);
+	}
+}
+
 // A sequence that destroys its own component mid-step: the step finishes,
 // and the sequence never resumes.
 TEST(Timed, SequenceMayEndItsOwnComponent)

@@ -2,7 +2,13 @@
 
 #include "eng/Component.h"
 #include "eng/ComponentRegistry.h"
+#include "eng/FieldCodec.h"
+#include "eng/Layers.h"
+#include "eng/Math.h"
+#include "eng/Object.h"
+#include "eng/SceneObject.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

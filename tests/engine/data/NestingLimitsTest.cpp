@@ -3,7 +3,6 @@
 
 #include "DataTestComponents.h"
 
-#include "eng/Scene.h"
 #include "support/SceneFixture.h"
 #include "support/TempPath.h"
 

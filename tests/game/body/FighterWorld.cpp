@@ -4,7 +4,6 @@
 
 #include "eng/LayerSettings.h"
 #include "eng/PhysicsWorld.h"
-#include "eng/PresentationComponents.h"
 
 #include <gtest/gtest.h>
 

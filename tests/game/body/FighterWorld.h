@@ -5,6 +5,7 @@
 #include "body/RK_Dependencies.h"
 
 #include "eng/ComponentRegistry.h"
+#include "eng/Input.h"
 #include "eng/SceneList.h"
 #include "eng/SceneManager.h"
 #include "support/SceneFixture.h"

@@ -5,8 +5,6 @@
 #include "damage/RK_Dismemberment.h"
 #include "motion/RK_Procedural.h"
 
-#include "eng/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>

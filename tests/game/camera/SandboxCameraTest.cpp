@@ -3,10 +3,8 @@
 #include "camera/RK_Camera.h"
 
 #include "eng/Camera.h"
-#include "eng/ComponentRegistry.h"
 #include "eng/LayerSettings.h"
 #include "eng/PhysicsWorld.h"
-#include "eng/PresentationComponents.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "body/RK_Dependencies.h"
 #include "input/RK_Inputs.h"
 
+#include "eng/Object.h"
 #include "game/body/FighterWorld.h"
 
 #include <string>

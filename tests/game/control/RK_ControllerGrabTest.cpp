@@ -591,14 +591,9 @@ TEST(SandboxGrab, TheTraceShowsThePickUpAndTheLettingGo)
 	EXPECT_LT(standingAgain - 3.5, 3.0);
 }
 
-} // namespace
-
-namespace
-{
-
 // Letting go of a crate carried in both hands drops it: the hands come
 // down no faster than a swing of the arms, not with a whip of the trunk
-// that flings the crate. Carried, it swings on the hands at up to 6 m/s;
+// that flings the crate. Carried, it moves at up to 6 m/s (the walk included);
 // letting go adds little to that (it added up to 9 m/s, the hands 20 m/s).
 TEST(SandboxGrab, ACrateLetGoFromBothHandsDropsInsteadOfFlying)
 {

@@ -2,7 +2,6 @@
 
 #include "body/RK_Player.h"
 #include "camera/RK_Camera.h"
-#include "input/RK_Inputs.h"
 
 #include "eng/Camera.h"
 #include "eng/SceneObject.h"

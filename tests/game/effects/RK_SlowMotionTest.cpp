@@ -1,8 +1,6 @@
 // Slow motion through the keys, as a player uses it: the toggle and the
 // input-driven mode, and the view narrowing with it.
 
-#include "effects/RK_SlowMotion.h"
-
 #include "eng/Camera.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"

@@ -1,12 +1,8 @@
 #include "effects/RK_Sound.h"
 
 #include "GameRegistry.h"
-#include "core/CointainerManager.h"
-#include "effects/RK_SoundCleaner.h"
 
-#include "eng/ComponentRegistry.h"
 #include "eng/Presentation.h"
-#include "eng/PresentationComponents.h"
 #include "eng/SoundEmitter.h"
 #include "support/SceneFixture.h"
 

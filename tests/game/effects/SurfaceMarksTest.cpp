@@ -1,16 +1,12 @@
 // Marks the fights leave: dust where running feet strike, and stains where
 // the droplets of a hit land, which lie a while and shrink away.
 
-#include "body/RK_Player.h"
 #include "body/RK_State.h"
-#include "effects/RK_Stain.h"
 
-#include "eng/FieldCodec.h"
 #include "eng/Input.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
-#include "eng/Template.h"
 #include "game/motion/MovementWorld.h"
 
 #include <gtest/gtest.h>

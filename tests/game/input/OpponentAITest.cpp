@@ -138,7 +138,10 @@ TEST(OpponentAI, AnApproachHeadsStraightForTheTarget)
 	}
 }
 
-TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproached)
+// A target beyond tracking range is not approached, and once it is in range
+// again the enemy comes for it: the approach that lost its target waits and
+// looks again (it used to stand for the rest of the match).
+TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproachedUntilItIsInRangeAgain)
 {
 	Duel duel(6.0f);
 	duel.Mode(RK_Inputs::EMove::Forward);
@@ -147,6 +150,37 @@ TEST(OpponentAI, ATargetBeyondTrackingRangeIsNotApproached)
 	EXPECT_NE(duel.AI().GetMove(), RK_Inputs::EMove::Forward);
 	EXPECT_TRUE(duel.Enemy().controller->moveDir.IsZero());
 	EXPECT_LT(eng::Distance(duel.EnemyHips(), start), 0.1f);
+
+	duel.Enemy().controller->headTrackDistance = 10.0f;
+	bool walkedIn = false;
+	for (int step = 0; step < 8 * cStepsPerSecond && !walkedIn; ++step)
+	{
+		duel.world.Steps(1);
+		walkedIn = duel.Distance() < duel.AI().attackRange;
+	}
+	EXPECT_TRUE(walkedIn) << "came for it again";
+}
+
+// A target fallen from the ground they shared (here the enemy stands on a
+// 3 m ledge above it) is not followed over the edge.
+TEST(OpponentAI, ATargetFallenBelowIsNotFollowedOverTheEdge)
+{
+	const std::string player = R"({"template": "fighters/Fighter.json", "name": "Player", "tag": "Player",
+		"overrides": {"": {"RK_Health": {"isEnemy": false}, "RK_Inputs": {"simpleAI": false, "isMobileMode": true}}}})";
+	const std::string enemy = R"({"template": "fighters/Fighter.json", "name": "Enemy", "position": [0, 3, 4.5],
+		"rotation": [0, 180, 0], "overrides": {"": {"RK_Controller": {"headTrackDistance": 10}}}},
+		{"name": "Ledge", "layer": "Ground", "position": [0, 1.5, 5], "components": [{"type": "BoxCollider", "size": [3, 3, 3]}]})";
+	gametest::FighterWorld world;
+	world.LoadText(gametest::ArenaWith(player + ",\n" + enemy));
+	world.Steps(1);
+	RK_Dependencies& ai = world.Fighter("Enemy");
+	ai.inputs->SetMove(RK_Inputs::EMove::Forward);
+	for (int step = 0; step < 6 * cStepsPerSecond; ++step)
+	{
+		world.Steps(1);
+		ASSERT_GT(ai.player->rootPhysics->GetPosition().y, 3.5f) << "stays on the ledge, step " << step;
+	}
+	EXPECT_TRUE(ai.state->balanced);
 }
 
 // A strafe keeps the sideways line of its first frame for 3 s, cannot attack

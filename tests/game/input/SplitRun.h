@@ -3,6 +3,7 @@
 #include "support/CsvTable.h"
 
 #include <string>
+#include <vector>
 
 namespace gametest
 {

@@ -3,7 +3,6 @@
 // snapshot through MobileRig and the bridge.
 
 #include "GameRegistry.h"
-#include "input/MobileRig.h"
 #include "input/RK_Inputs.h"
 #include "input/RK_Mobile_Input.h"
 #include "input/Touchfield.h"
@@ -178,6 +177,50 @@ TEST_F(TouchControls, TheDragAreaGivesTheMovementOfItsFingerInEachFrame)
 	EXPECT_EQ(Player().mouse_Inputs, Vec2());
 }
 
+// Pause acts once a press: a tap shorter than a frame still counts, and a
+// finger resting on it counts once, in the frame it came down.
+TEST_F(TouchControls, APauseTapCountsOnceHoweverLongOrShortItIs)
+{
+	const Vec2 pause = Centre("Pause");
+	Touch(1, pause);
+	Lift(1, pause);
+	Step();
+	EXPECT_TRUE(Player().exit_Input) << "down and up between two frames";
+	Step();
+	EXPECT_FALSE(Player().exit_Input);
+
+	Touch(1, pause);
+	Step();
+	EXPECT_TRUE(Player().exit_Input);
+	for (int frame = 0; frame < 20; ++frame)
+	{
+		Step();
+		EXPECT_FALSE(Player().exit_Input) << "still resting " << frame;
+	}
+	Lift(1, pause);
+	Step();
+	EXPECT_FALSE(Player().exit_Input);
+}
+
+// With nothing in hand, the aim and the equip button are hidden: a finger
+// where they sit lands on the drag area, reaches nothing and picks nothing
+// up.
+TEST_F(TouchControls, TheAimAndEquipButtonsAreHiddenWithNothingInHand)
+{
+	const Rukkus::Touchfield& area = *fixture.Get<Rukkus::Touchfield>("TouchControls/DragArea");
+	for (const char* control : {"Aim", "Equip"})
+	{
+		SCOPED_TRACE(control);
+		EXPECT_FALSE(fixture.Get<eng::UiElement>(std::string("TouchControls/") + control)->enabled);
+		Touch(1, Centre(control));
+		Step();
+		EXPECT_TRUE(area.Pressed);
+		EXPECT_FALSE(Player().mouseRight_input || Player().keyEquipRight_Input);
+		Lift(1, Centre(control));
+		Step();
+	}
+}
+
 // The bridge finds the snapshot it writes by itself: the fighter tagged
 // "Player", again after a scene change; with no player a stand-in that no
 // fighter reads and the devices leave alone; with a "Player" that has no
@@ -208,7 +251,7 @@ TEST(RK_Mobile_Input, WritesThePlayersSnapshotOrAStandInAndFindsItAgain)
 	RK_Inputs& player = *fixture.Get<RK_Inputs>("Player");
 	Bridge::RewriteButtonPress(RK_Inputs::Buttons::punchRightButton, true);
 	EXPECT_TRUE(player.keyPunchRight_Input) << "the new scene's player";
-	for (const auto outside : {RK_Inputs::Buttons{-1}, RK_Inputs::Buttons{6}})
+	for (const auto outside : {RK_Inputs::Buttons{-1}, RK_Inputs::Buttons{9}})
 		Bridge::RewriteButtonPress(outside, true);
 	EXPECT_EQ(HeldFlags(player), "PunchRight ") << "no button, no flag";
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -27,9 +28,27 @@ using Rows = std::vector<std::vector<std::string>>;
 struct Control
 {
 	float x = 0, y = 0, w = 0, h = 0;
+	std::string text;
 	float CenterX() const { return x + w * 0.5f; }
 	float CenterY() const { return y + h * 0.5f; }
 };
+
+/// The elements of a UI dump on show whose paths start with prefix, by the
+/// rest of the path; empty when there is no dump.
+std::map<std::string, Control> Shown(const std::string& dump, const std::string& prefix)
+{
+	std::map<std::string, Control> shown;
+	const nlohmann::json ui = nlohmann::json::parse(gametest::ReadWholeFile(dump), nullptr, false);
+	if (!ui.is_object())
+		return shown;
+	for (const nlohmann::json& e : ui["elements"])
+	{
+		const std::string path = e["path"];
+		if (path.rfind(prefix, 0) == 0 && e["visible"].get<bool>())
+			shown[path.substr(prefix.size())] = {e["rect"][0], e["rect"][1], e["rect"][2], e["rect"][3], e["text"]};
+	}
+	return shown;
+}
 
 /// The touch controls a --touch run of the scene lays out for that size, by
 /// name ("Joystick", "PunchRight", ...); empty when it shows none.
@@ -40,18 +59,15 @@ std::map<std::string, Control> TouchLayout(const std::string& args, const std::s
 	const gametest::SplitRun run =
 	    RunGame("--headless --touch --seconds 0.1 --no-ads --size " + size + " --ui-dump " + dump + " " + args);
 	EXPECT_EQ(run.exitCode, 0) << run.err;
-	std::map<std::string, Control> layout;
-	const nlohmann::json ui = nlohmann::json::parse(gametest::ReadWholeFile(dump), nullptr, false);
-	if (!ui.is_object())
-		return layout;
-	const std::string prefix = "TouchControls/";
-	for (const nlohmann::json& e : ui["elements"])
-	{
-		const std::string path = e["path"];
-		if (path.rfind(prefix, 0) == 0 && e["visible"].get<bool>())
-			layout[path.substr(prefix.size())] = {e["rect"][0], e["rect"][1], e["rect"][2], e["rect"][3]};
-	}
-	return layout;
+	return Shown(dump, "TouchControls/");
+}
+
+/// A profile that chose the pistol in the shop: the player starts with it.
+std::string PistolProfile()
+{
+	const std::string prefs = support::TempPath("touch-pistol-prefs.json");
+	std::ofstream(prefs) << R"({"ints": {"CHOOSENWEAPON": 6}})";
+	return prefs;
 }
 
 std::string At(const Control& c, float dx = 0, float dy = 0)
@@ -152,9 +168,8 @@ TEST(TouchPlay, AFingerPushingTheStickUpWalksForwardAtTheWalkingSpeed)
 }
 
 // After a walk-up, a finger held on the punch button for a second winds the
-// punch up and lifting it throws it. The touch controls have no equip button,
-// so a fighter on a phone fights with the weapon it starts with (a fresh
-// profile's club), and the swing lands: the dummy is knocked out or hurt in at
+// punch up and lifting it throws it. With the weapon it starts with (a fresh
+// profile's club) the swing lands: the dummy is knocked out or hurt in at
 // least two of three walk-ups that end within the club's reach.
 TEST(TouchPlay, AFingerHeldOnThePunchButtonForASecondSwingsTheClubIntoTheDummyAfterAWalkUp)
 {
@@ -224,8 +239,10 @@ TEST(TouchPlay, TwoFingersAtOnceJumpWhileWalking)
 	EXPECT_LT(std::fabs(trace.Number(end, "root_y") - standing), 0.1f) << "on its feet again";
 }
 
-// The layout of a phone held in landscape, at a 16:9 and a 20:9 screen: the
-// stick in thumb reach at the bottom left, the buttons at the bottom right,
+// The layout of a phone held in landscape, at a 16:9 and a 20:9 screen, with
+// every button on show (a gun in hand shows AIM, and a weapon in hand the
+// equip button): the stick in thumb reach at the bottom left, the buttons at
+// the bottom right, PAUSE out of the thumbs' way under the top right corner,
 // nothing off the screen or on top of another control, everything scaled by
 // the screen's height, and the drag area under the rest. Only scenes the
 // player fights in show it, and not when the AI plays the player's fighter.
@@ -239,8 +256,8 @@ TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
 	for (const Screen screen : {Screen{"1280x720", 1280, 720}, Screen{"2400x1080", 2400, 1080}})
 	{
 		SCOPED_TRACE(screen.size);
-		const auto layout = TouchLayout("--scene Sandbox", screen.size);
-		ASSERT_EQ(layout.size(), 8u) << "the drag area, the stick and six buttons";
+		const auto layout = TouchLayout("--scene Sandbox --prefs " + PistolProfile(), screen.size);
+		ASSERT_EQ(layout.size(), 11u) << "the drag area, the stick, six buttons, AIM, the equip button and PAUSE";
 		const float scale = screen.height / 720.0f;
 		const Control& area = layout.at("DragArea");
 		EXPECT_TRUE(area.x == 0 && area.y == 0 && area.w == screen.width && area.h == screen.height);
@@ -251,13 +268,20 @@ TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
 				continue;
 			SCOPED_TRACE(name);
 			EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= screen.width && c.y + c.h <= screen.height);
-			EXPECT_GT(c.CenterY(), screen.height * 0.45f) << "in the lower half";
-			const bool left = name == "Joystick";
-			// In thumb reach: within 480 of 720 screen heights of its corner,
-			// 4.3 cm on a phone 6.5 cm high, where a thumb reaches about 6.
-			const float cornerX = left ? 0.0f : screen.width;
-			EXPECT_LT(std::hypot(c.CenterX() - cornerX, c.CenterY() - screen.height), 480.0f * scale)
-			    << "from its corner";
+			if (name == "Pause")
+			{
+				EXPECT_TRUE(c.CenterX() > screen.width - 120.0f * scale && c.CenterY() < 200.0f * scale);
+			}
+			else
+			{
+				EXPECT_GT(c.CenterY(), screen.height * 0.45f) << "in the lower half";
+				const bool left = name == "Joystick";
+				// In thumb reach: within 480 of 720 screen heights of its corner,
+				// 4.3 cm on a phone 6.5 cm high, where a thumb reaches about 6.
+				const float cornerX = left ? 0.0f : screen.width;
+				EXPECT_LT(std::hypot(c.CenterX() - cornerX, c.CenterY() - screen.height), 480.0f * scale)
+				    << "from its corner";
+			}
 			for (const auto& [other, o] : layout)
 			{
 				if (other == name || other == "DragArea")
@@ -267,9 +291,106 @@ TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
 			}
 		}
 	}
-	EXPECT_EQ(TouchLayout("--scene \"3. Gameplay\"").size(), 8u) << "the spawned player's controls";
+	const auto match = TouchLayout("--scene \"3. Gameplay\"");
+	EXPECT_EQ(match.size(), 10u) << "the spawned player's controls";
+	EXPECT_FALSE(match.contains("Aim")) << "no gun in hand, no AIM";
 	EXPECT_TRUE(TouchLayout("--scene \"3. Gameplay\" --autoplay").empty());
 	EXPECT_TRUE(TouchLayout("--scene \"2. MainMenu\"").empty());
+}
+
+// With the pistol from the shop, a finger held on AIM raises the gun and
+// fires it at the dummy ahead, as the right mouse button does; the thumb
+// sliding up from the button takes the cross up with it, pixel for pixel.
+// Lifted, the arm comes down and the shots stop.
+TEST(TouchPlay, AFingerOnAimWithThePistolRaisesItAndShootsTheDummyAhead)
+{
+	const std::string prefs = PistolProfile();
+	const auto layout = TouchLayout("--scene Sandbox --prefs " + prefs);
+	ASSERT_TRUE(layout.contains("Aim"));
+	const std::string still = support::TempPath("touch-aim-still.json");
+	const std::string slid = support::TempPath("touch-aim-slid.json");
+	const Control& aim = layout.at("Aim");
+	const std::string script =
+	    "0.5 finger down 2 " + At(aim) + "\n1.2 finger move 2 " + At(aim, 0, -60) + "\n1.3 finger up 2\n";
+	const support::CsvTable trace =
+	    PlaySandbox(script, 2.5, "--touch --no-ads --prefs " + prefs + " --ui-dump " + slid);
+	const Rows player = FighterRows(trace, "Player");
+	const Rows dummy = FighterRows(trace, "EnemyAhead");
+	ASSERT_FALSE(player.empty());
+	EXPECT_EQ(trace.Cell(player.back(), "weapon_right"), "Pistol");
+	EXPECT_EQ(trace.Number(RowAt(trace, player, 0.4), "shooting_right"), 0.0f);
+	for (const double t : {0.6, 0.9, 1.2})
+		EXPECT_EQ(trace.Number(RowAt(trace, player, t), "shooting_right"), 1.0f) << t;
+	EXPECT_EQ(trace.Number(RowAt(trace, player, 1.4), "shooting_right"), 0.0f) << "lifted";
+	EXPECT_EQ(trace.Number(RowAt(trace, dummy, 0.5), "health"), 100.0f);
+	const float shot = trace.Number(RowAt(trace, dummy, 1.4), "health");
+	EXPECT_LT(shot, 100.0f) << "shot";
+	EXPECT_EQ(trace.Number(dummy.back(), "health"), shot) << "no shot after the finger lifted";
+
+	// The same finger, held without sliding.
+	PlaySandbox("0.5 finger down 2 " + At(aim) + "\n1.3 finger up 2\n", 2.5,
+	            "--touch --no-ads --prefs " + prefs + " --ui-dump " + still);
+	const Control before = Shown(still, "HUD/").at("AimCross");
+	const Control after = Shown(slid, "HUD/").at("AimCross");
+	EXPECT_NEAR(after.CenterX(), before.CenterX(), 0.5f);
+	EXPECT_NEAR(after.CenterY(), before.CenterY() - 60.0f, 0.5f) << "up with the thumb";
+}
+
+// The equip button drops the club in hand (though the weapon set lies
+// within reach: the right hand lets go before it picks up), and, with the
+// club lying marked at the fighter's feet, picks it up again; the button
+// names what it does.
+TEST(TouchPlay, TheEquipButtonDropsTheClubAndPicksItUpAgain)
+{
+	const auto layout = TouchLayout("--scene Sandbox");
+	ASSERT_TRUE(layout.contains("Equip"));
+	EXPECT_EQ(layout.at("Equip").text, "DROP");
+	const std::string dump = support::TempPath("touch-equip.json");
+	const support::CsvTable trace =
+	    PlaySandbox(Finger(2, layout.at("Equip"), 0.3, 0.4), 1.5, "--touch --ui-dump " + dump);
+	const Rows player = FighterRows(trace, "Player");
+	ASSERT_FALSE(player.empty());
+	EXPECT_EQ(trace.Cell(RowAt(trace, player, 0.2), "weapon_right"), "Club");
+	EXPECT_EQ(trace.Cell(player.back(), "weapon_right"), "") << "dropped";
+	EXPECT_EQ(Shown(dump, "TouchControls/").at("Equip").text, "PICK UP");
+
+	const support::CsvTable again =
+	    PlaySandbox(Finger(2, layout.at("Equip"), 0.3, 0.4) + Finger(2, layout.at("Equip"), 1.5, 1.6), 3.0, "--touch");
+	EXPECT_EQ(again.Cell(FighterRows(again, "Player").back(), "weapon_right"), "Club") << "picked up again";
+}
+
+// In a match, PAUSE opens the pause screen and a second tap closes it again,
+// as Escape does; the line of key hints stays empty, since no key plays.
+TEST(TouchPlay, PauseOpensAndClosesTheMatchsPauseScreen)
+{
+	const auto layout = TouchLayout("--scene \"3. Gameplay\"");
+	ASSERT_TRUE(layout.contains("Pause"));
+	struct Case
+	{
+		int taps;
+		bool paused;
+	};
+	for (const Case c : {Case{1, true}, Case{2, false}})
+	{
+		SCOPED_TRACE(c.taps);
+		std::string script;
+		for (int tap = 0; tap < c.taps; ++tap)
+			script += Finger(1, layout.at("Pause"), 0.5 + tap, 0.6 + tap);
+		const std::string dump = support::TempPath("touch-pause.json");
+		const gametest::SplitRun run =
+		    RunGame("--headless --touch --scene \"3. Gameplay\" --no-ads --seconds 2.5 --ui-dump " + dump +
+		            " --input " + gametest::WriteTempFile("touch-pause.txt", script));
+		ASSERT_EQ(run.exitCode, 0) << run.err;
+		EXPECT_EQ(Shown(dump, "Screens/").contains("Pause"), c.paused);
+		const nlohmann::json ui = nlohmann::json::parse(gametest::ReadWholeFile(dump), nullptr, false);
+		for (const nlohmann::json& e : ui["elements"])
+		{
+			if (e["path"] == "Screens/Hud/Keys")
+			{
+				EXPECT_EQ(e["text"], "");
+			}
+		}
+	}
 }
 
 } // namespace

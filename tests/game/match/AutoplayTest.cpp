@@ -38,25 +38,11 @@ bool ReadMatchLine(const std::string& output, MatchLine& out)
 
 gametest::GameRun Rukkus(const std::string& arguments) { return gametest::RunGame(arguments); }
 
-// The data folder with a wave of enemies that drop dead at their first
-// frame, so that the match is won at once.
-std::string DataWithDoomedEnemies(const std::string& name)
-{
-	const std::string data = gametest::CopyOfData(name);
-	std::ofstream(data + "/fighters/Doomed.json") << R"({"template": "fighters/Brawler.json", "name": "Doomed",
-	          "overrides": {"": {"RK_Health": {"playerHealth": 0}}}})";
-	EXPECT_TRUE(
-	    gametest::EditFile(data + "/scenes/Gameplay.json",
-	                       R"("enemies": ["fighters/Brawler.json", "fighters/Scrapper.json", "fighters/Boss.json"])",
-	                       R"("enemies": ["fighters/Doomed.json"])"));
-	return data;
-}
-
 TEST(Autoplay, AWonMatchEndsTheRunWithItsLineAndSavesGoldAndLevel)
 {
 	const std::string prefs = support::TempPath("autoplay-won.json");
 	std::remove(prefs.c_str());
-	const std::string data = DataWithDoomedEnemies("autoplay-data");
+	const std::string data = gametest::DataWithDoomedEnemies("autoplay-data");
 	const gametest::GameRun run = Rukkus(
 	    "--headless --scene \"3. Gameplay\" --autoplay --seconds 300 --seed 4 --prefs " + prefs + " --data " + data);
 	std::filesystem::remove_all(data);
@@ -84,7 +70,7 @@ TEST(Autoplay, AScriptCanTakeTheRewardOfAWonMatch)
 	const std::string prefs = support::TempPath("autoplay-reward.json");
 	std::remove(prefs.c_str());
 	eng::PreferencesStore(prefs).SetInt("ADSCONSENT", 1);
-	const std::string data = DataWithDoomedEnemies("autoplay-reward-data");
+	const std::string data = gametest::DataWithDoomedEnemies("autoplay-reward-data");
 	const std::string dump = support::TempPath("autoplay-reward-ui.json");
 	const std::string match = "--headless --scene \"3. Gameplay\" --autoplay --seed 4 --data " + data;
 	const gametest::GameRun won =

@@ -1,8 +1,6 @@
 // Enemies dress at random at their first frame: matching pairs of armour or
 // none, one colour per mesh group, and exactly one of their shields.
 
-#include "match/EnemyRandomizer.h"
-
 #include "GameRegistry.h"
 
 #include "eng/MeshRenderer.h"

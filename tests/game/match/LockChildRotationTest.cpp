@@ -1,4 +1,3 @@
-#include "match/LockChildRotation.h"
 
 #include "GameRegistry.h"
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,10 +19,12 @@ TEST(MatchScreens, TheWinScreenCoversTheAimingCross)
 	const std::string prefs = support::TempPath("screens-prefs.json");
 	const std::string dump = support::TempPath("screens-ui.json");
 	std::ofstream(prefs) << R"({"ints": {"CHOOSENWEAPON": 6}})";
-	// The pistol aimed at the one enemy ahead: a wave of one at this seed.
-	const gametest::GameRun run = gametest::RunGame(
-	    "--headless --scene \"3. Gameplay\" --no-ads --seed 1 --seconds 3 --prefs " + prefs + " --ui-dump " + dump +
-	    " --input " + gametest::WriteScript("screens-aim.txt", "0.5 down MouseRight\n"));
+	// The pistol aimed from the start of a match that is won at once.
+	const std::string data = gametest::DataWithDoomedEnemies("screens-data");
+	const gametest::GameRun run = gametest::RunGame("--headless --scene \"3. Gameplay\" --no-ads --seconds 1 --data " +
+	                                                data + " --prefs " + prefs + " --ui-dump " + dump + " --input " +
+	                                                gametest::WriteScript("screens-aim.txt", "0.5 down MouseRight\n"));
+	std::filesystem::remove_all(data);
 	ASSERT_EQ(run.exitCode, 0) << run.output;
 	const gametest::UiDump ui = gametest::ReadUiDump(dump);
 	int cross = -1, win = -1, index = 0;

@@ -4,7 +4,6 @@
 // stored index outside its list stands for the first entry.
 
 #include "GameRegistry.h"
-#include "profile/CharacterStatsManager.h"
 
 #include "eng/MeshRenderer.h"
 #include "eng/PreferencesStore.h"

@@ -5,7 +5,6 @@
 
 #include "GameRegistry.h"
 
-#include "eng/Camera.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>

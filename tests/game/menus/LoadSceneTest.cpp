@@ -2,8 +2,6 @@
 // scene loads behind it and starts on a click. A build without that scene
 // says so and lets the player go back.
 
-#include "menus/LoadScene.h"
-
 #include "GameRegistry.h"
 #include "match/GameManager.h"
 

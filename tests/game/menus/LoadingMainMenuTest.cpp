@@ -1,8 +1,6 @@
 // The loading scene fills its bar for its loading time, then loads the menu
 // at once; a loading time of 0 loads it on the first frame.
 
-#include "menus/LoadingMainMenu.h"
-
 #include "GameRegistry.h"
 #include "menus/CaptureMe.h"
 
@@ -13,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace

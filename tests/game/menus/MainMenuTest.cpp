@@ -4,7 +4,6 @@
 // the stage looking after the pointer.
 
 #include "control/RK_Controller.h"
-#include "menus/CameraManagerMM.h"
 #include "menus/ItemLock.h"
 #include "menus/MainMenuManager.h"
 #include "menus/ShopManager.h"
@@ -193,9 +192,9 @@ TEST_F(MainMenu, TheShieldEntryOpensTheBuyPanelOnTheStoredShield)
 	EXPECT_FALSE(world.Fixture().Find("WeaponStand")->IsActiveSelf());
 }
 
-// A shield equipped in the shop is on the fighter on the stage once the
-// player leaves the armoury.
-TEST_F(MainMenu, LeavingTheArmouryPutsTheChosenShieldOnTheFighter)
+// A shield equipped in the shop is on the fighter on the stage at once, and
+// stays on once the player leaves the armoury.
+TEST_F(MainMenu, EquippingAShieldPutsItOnTheFighterAtOnce)
 {
 	store.SetInt("UNLOCKEDKITESHIELD", 1);
 	Open();
@@ -205,7 +204,8 @@ TEST_F(MainMenu, LeavingTheArmouryPutsTheChosenShieldOnTheFighter)
 	world.Steps(1);
 	Click(Control<eng::Button>("Armoury/Shields/KiteShield/Equip"));
 	const std::string shields = "Player/Player_Container/HandLeft/Shield/";
-	EXPECT_FALSE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf()) << "not before leaving";
+	EXPECT_TRUE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf());
+	EXPECT_FALSE(world.Fixture().Find(shields + "RoundShield")->IsActiveSelf());
 	Click(Control<eng::Button>("Armoury/Back"));
 	EXPECT_TRUE(world.Fixture().Find(shields + "KiteShield")->IsActiveSelf());
 	EXPECT_FALSE(world.Fixture().Find(shields + "RoundShield")->IsActiveSelf());

@@ -283,4 +283,36 @@ TEST_F(Shop, AStoredChoiceOutsideTheListOpensOnTheFirstItem)
 	}
 }
 
+// A price in the data that is below 0 would pay the buyer, and one that is
+// not a whole number has no meaning: either stops the load with one line
+// naming the file, the item's lock and the field, and no gold changes hands.
+TEST_F(Shop, APriceBelowZeroOrNotAWholeNumberIsADataError)
+{
+	struct Case
+	{
+		const char* price;
+		const char* expected;
+	};
+	const Case cases[] = {
+	    {"-1", "a price must be 0 gold or more, not -1"},
+	    {"-2147483648", "a price must be 0 gold or more, not -2147483648"},
+	    {R"("free")", "expected a whole number"},
+	    {"2.5", "expected a whole number"},
+	    {"3000000000", "number out of range"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.price);
+		std::string scene = ShopScene();
+		const std::string price = R"("cost": 2500)";
+		scene.replace(scene.find(price), price.size(), std::string(R"("cost": )") + c.price);
+		EXPECT_FALSE(fixture.LoadSceneText(scene, "scenes/Shop.json"));
+		const std::string& error = fixture.GetError();
+		EXPECT_EQ(error.rfind("scenes/Shop.json: object 'Ui/W1/Lock', component 'ItemLock', field 'cost': ", 0), 0u)
+		    << error;
+		EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+	}
+	EXPECT_EQ(store.GetInt(CharacterStatsManager::OWNEDMONEYKEY, -1), -1) << "no gold was written";
+}
+
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(ArmourScreen, AFreshProfileShowsSkinZeroAndNoPiece)
 	EXPECT_EQ(Skin("Arms"), "Skin0");
 	for (const SlotCase& slot : cSlots)
 		EXPECT_EQ(PieceOnShow(slot), 0) << slot.prefix;
-	EXPECT_EQ(Text("Slot"), "SKIN");
+	EXPECT_EQ(Text("Slot"), "OUTFIT");
 	EXPECT_EQ(Text("Choice"), "SKIN0");
 }
 

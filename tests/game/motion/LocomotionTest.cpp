@@ -1,10 +1,8 @@
 #include "MovementWorld.h"
 #include "body/RK_Player.h"
-#include "body/RK_State.h"
 #include "camera/RK_Camera.h"
 #include "control/RK_Controller.h"
 #include "input/RK_Inputs.h"
-#include "motion/RK_Procedural.h"
 
 #include "eng/Camera.h"
 #include "eng/SceneObject.h"

@@ -2,9 +2,6 @@
 
 #include "body/RK_Player.h"
 
-#include "eng/Engine.h"
-#include "eng/SceneObject.h"
-
 #include <algorithm>
 #include <string>
 

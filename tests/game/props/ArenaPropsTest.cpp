@@ -3,13 +3,9 @@
 
 #include "body/FighterWorld.h"
 #include "body/RK_Player.h"
-#include "body/RK_State.h"
-#include "control/RK_Controller.h"
-#include "control/RK_GrabDetector.h"
 #include "props/RK_Button_1.h"
 #include "props/RK_Button_2.h"
 #include "props/RK_Disc.h"
-#include "props/RK_DrawRope.h"
 #include "props/RK_Trigger.h"
 
 #include "eng/Collision.h"

@@ -6,7 +6,6 @@
 #include "body/RK_Player.h"
 #include "damage/RK_Health.h"
 #include "props/RK_Collectible.h"
-#include "props/RK_Score.h"
 #include "props/RK_Trigger.h"
 
 #include "eng/Engine.h"

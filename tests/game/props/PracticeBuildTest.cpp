@@ -8,11 +8,9 @@
 #include "profile/CharacterStatsManager.h"
 #include "props/RK_DemoManager.h"
 
-#include "eng/ConfigurableJoint.h"
 #include "eng/Engine.h"
 #include "eng/Input.h"
 #include "eng/PreferencesStore.h"
-#include "eng/Scene.h"
 #include "eng/SceneManager.h"
 #include "eng/SceneObject.h"
 #include "support/CsvTable.h"

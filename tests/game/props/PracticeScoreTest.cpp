@@ -6,7 +6,6 @@
 #include "body/RK_State.h"
 #include "damage/RK_Health.h"
 #include "props/RK_Collectible.h"
-#include "props/RK_Collectible_Dropper.h"
 #include "props/RK_Score.h"
 
 #include "eng/RigidBody.h"

@@ -1,7 +1,5 @@
 // The practice keys, pressed as a player presses them.
 
-#include "props/RK_DemoManager.h"
-
 #include "control/RK_Controller.h"
 
 #include "eng/Engine.h"

@@ -6,7 +6,6 @@
 #include "WeaponWorld.h"
 #include "body/RK_Player.h"
 #include "body/RK_State.h"
-#include "camera/RK_Camera.h"
 #include "control/RK_Controller.h"
 #include "damage/RK_Health.h"
 #include "input/RK_Inputs.h"
@@ -18,7 +17,6 @@
 #include "eng/Camera.h"
 #include "eng/ConfigurableJoint.h"
 #include "eng/RigidBody.h"
-#include "eng/Scene.h"
 #include "eng/Screen.h"
 #include "eng/UiSystem.h"
 #include "game/body/FighterWorld.h"
@@ -159,11 +157,6 @@ TEST(Guns, AShotTakesHealthByTheRegionItStrikes)
 		EXPECT_EQ(world.Dummy().state->isAlive, c.part != EBodyPart::Head);
 	}
 }
-
-} // namespace
-
-namespace
-{
 
 /// A wall far behind the dummy to aim at, clear of it to either side.
 const std::string cWall =
@@ -329,11 +322,6 @@ TEST(Guns, AShotOffTheBodyPartsTakesNoHealthAndShowsWhatItStruck)
 	}
 }
 
-} // namespace
-
-namespace
-{
-
 // The firing hand kicks up: in the frames after a shot it rises above where
 // it is after the same shot without recoil by centimetres (the pistol's kick
 // moves a whole fighter of some 150 kg), the other hand far less.
@@ -431,11 +419,6 @@ TEST(Guns, TheAimButtonReachesAimsOrSteersTheGunArm)
 			EXPECT_EQ(body.Joint(part)->slerpDrive, body.Drive(part)) << static_cast<int>(part);
 	}
 }
-
-} // namespace
-
-namespace
-{
 
 // While a gun is aimed the pointer moves the cross: walked over from the
 // wall onto the dummy ahead, a few pixels a frame as a hand on the mouse

@@ -7,12 +7,11 @@
 #include "body/RK_Player.h"
 #include "control/RK_Controller.h"
 #include "damage/RK_Dismemberment.h"
-#include "effects/RK_OutOfBounds.h"
+#include "effects/RK_ObjectOutOfBound.h"
 #include "weapons/RK_WeaponHolder.h"
 
 #include "eng/Collider.h"
 #include "eng/Engine.h"
-#include "eng/FixedJoint.h"
 #include "eng/Layers.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"

@@ -8,14 +8,17 @@
 #include "weapons/RK_WeaponAttributes.h"
 #include "weapons/RK_Weapons.h"
 
+#include "eng/Camera.h"
 #include "eng/Input.h"
 #include "eng/PreferencesStore.h"
+#include "eng/Screen.h"
 #include "eng/UiElement.h"
+#include "eng/UiSystem.h"
 #include "game/body/FighterWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,67 @@ TEST(SandboxGuns, HeldFireWithTheRifleCutsPartsOffTheDummy)
 	sandbox.world.Steps(cStepsPerSecond);
 	EXPECT_GE(sandbox.CutOffParts(), 1);
 	EXPECT_LT(sandbox.DummyHealth(), 100.0f);
+}
+
+/// How far a point lies from a ray's line, metres.
+float OffRay(const eng::Ray& ray, eng::Vec3 point)
+{
+	const eng::Vec3 along = point - ray.origin;
+	return (along - ray.direction * eng::Dot(along, ray.direction)).Length();
+}
+
+// In the free camera (V), turned by the mouse to look on from the fighter's
+// side, a shot goes where the cross on the screen points. The player holds
+// fire and steers the cross onto the dummy's chest as the free camera shows
+// it, as a player would with the mouse, and the shots hit the dummy. The
+// point aimed at lies on the ray through the cross of the camera on the
+// screen (within a millimetre: the same ray, cast again), metres from the
+// hidden follow camera's ray through the same pixel. While the gun aims, the
+// mouse moves the cross and the free camera holds still.
+TEST(SandboxGuns, InTheFreeCameraAShotGoesWhereTheCrossOnTheScreenPoints)
+{
+	ArmedSandbox sandbox(cPistol);
+	gametest::FighterWorld& world = sandbox.world;
+	support::TestEngine& devices = world.Fixture().GetTestEngine();
+	world.Hold(eng::EKey::V, 1);
+	const eng::Camera* seen = eng::Camera::GetMain(world.GetScene());
+	ASSERT_NE(seen, nullptr);
+	ASSERT_EQ(seen->GetSceneObject().name, "Free Camera");
+	for (int frame = 0; frame < 25; ++frame)
+	{
+		devices.MoveMouse({10, 3});
+		world.Steps(1);
+	}
+	world.Steps(2 * cStepsPerSecond);
+	const eng::RigidBody& chest = *world.Fighter("Player").player->bodyUpperPhysics;
+	auto bearing = [&]
+	{
+		const eng::Vec3 from = seen->GetSceneObject().GetPosition() - chest.GetPosition();
+		return std::atan2(from.x, from.z) * 57.2958f;
+	};
+	const float orbited = bearing();
+	EXPECT_GT(std::fabs(std::remainder(orbited - 180.0f, 360.0f)), 30.0f) << "turned away from behind the fighter";
+
+	sandbox.HoldFire(true);
+	world.Steps(3);
+	const eng::UiElement& cross = *world.Fixture().Find("HUD/AimCross")->GetComponent<eng::UiElement>();
+	const eng::RigidBody& target = *sandbox.Dummy().player->bodyUpperPhysics;
+	const eng::Vec2 screen = eng::Screen::GetSize();
+	for (int frame = 0; frame < cStepsPerSecond && sandbox.DummyHealth() == 100.0f; ++frame)
+	{
+		const eng::Vec3 at = seen->WorldToScreenPoint(target.GetPosition(), screen);
+		const eng::Vec2 gap = eng::Vec2{at.x, at.y} - eng::UiSystem::Locate(cross, screen).Center();
+		devices.MoveMouse(gap.Length() > 15.0f ? gap.Normalized() * 15.0f : gap);
+		world.Steps(1);
+	}
+	EXPECT_LT(sandbox.DummyHealth(), 100.0f) << "shot where the free camera shows it";
+	EXPECT_NEAR(bearing(), orbited, 1.0f) << "held still while the mouse aimed";
+
+	const eng::Vec2 pixel = eng::UiSystem::Locate(cross, screen).Center();
+	const eng::Vec3 aimed = world.Fighter("Player").weapons->shootDir;
+	EXPECT_LT(OffRay(seen->ScreenPointToRay(pixel, screen), aimed), 0.001f);
+	const eng::Camera& follow = *world.Fixture().Find("Main Camera")->GetComponent<eng::Camera>();
+	EXPECT_GT(OffRay(follow.ScreenPointToRay(pixel, screen), aimed), 1.0f);
 }
 
 } // namespace

@@ -27,10 +27,10 @@ TEST(WeaponTrace, TheTraceTellsHealthTheWeaponInEachHandAndTheCutOffParts)
 
 	const support::CsvTable trace = support::ReadCsv(path);
 	// Side by side, in this order, with only later columns after them.
-	const std::string columns = ",health,weapon_left,weapon_right,severed_parts";
+	const std::string columns = ",health,weapon_left,weapon_right,severed_parts,shooting_left,shooting_right";
 	const std::size_t at = trace.headerLine.find(columns);
 	ASSERT_NE(at, std::string::npos) << trace.headerLine;
-	EXPECT_EQ(trace.headerLine.substr(at + columns.size()), ",recovered_bodies");
+	EXPECT_EQ(trace.headerLine.substr(at + columns.size()), ",recovered_bodies,on_screen");
 	std::string firstHeld;
 	std::string lastHeld;
 	for (const auto& cells : trace.rows)

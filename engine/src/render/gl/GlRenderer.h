@@ -2,6 +2,9 @@
 
 #include "render/RenderFrame.h"
 
+#include "eng/Math.h"
+#include "eng/Matrix.h"
+
 #include <epoxy/gl.h>
 
 #include <functional>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct ImFont;
