@@ -53,10 +53,14 @@ FighterCrowd::FighterCrowd(const eng::ComponentRegistry& registry, const std::st
 	if (!scene)
 		return;
 	eng::SceneLoader::Build(*scene, m_engine->GetScene(), "BenchFighters", -1);
-	Step(cSettleSteps);
+	// The baseline's ragdoll as the template builds it, before the game's
+	// physics has moved it: described after the settling second, it started
+	// from wherever this build's game left the fighter, and one passive
+	// ragdoll cost 730k to 862k instructions a step from build to build.
 	const auto fighters = m_engine->GetScene().FindComponents<RK_Dependencies>();
 	if (!fighters.empty() && fighters.front()->player)
 		m_ragdoll = DescribeRagdoll(*fighters.front()->player);
+	Step(cSettleSteps);
 }
 
 FighterCrowd::~FighterCrowd() = default;

@@ -39,8 +39,8 @@ public:
 	void Step(int steps);
 	/// Fighters balanced now (they should all be).
 	int CountBalanced() const;
-	/// One of the fighters as plain bodies and joints, as it stood after
-	/// settling, for a baseline.
+	/// One of the fighters as plain bodies and joints, as the template built
+	/// it (before any step), for a baseline.
 	const RagdollDescription& GetRagdoll() const { return m_ragdoll; }
 
 private:
