@@ -376,6 +376,19 @@ void PhysicsWorld::Impl::RemoveJoint(Joint& component)
 	hasReleasedRecords = true;
 }
 
+PhysicsWorld::Impl::EComponentKind PhysicsWorld::Impl::KindOf(Component& component)
+{
+	// Keyed by the type's own record: a type with two records (one per
+	// shared library) is merely cast twice.
+	const auto [found, added] = componentKinds.try_emplace(&typeid(component), EComponentKind::Other);
+	if (added)
+		found->second = dynamic_cast<RigidBody*>(&component) != nullptr  ? EComponentKind::Body
+		                : dynamic_cast<Collider*>(&component) != nullptr ? EComponentKind::Collider
+		                : dynamic_cast<Joint*>(&component) != nullptr    ? EComponentKind::Joint
+		                                                                 : EComponentKind::Other;
+	return found->second;
+}
+
 void PhysicsWorld::Impl::DropReleasedRecords()
 {
 	if (!hasReleasedRecords)
@@ -450,12 +463,20 @@ void PhysicsWorld::Add(Joint& joint)
 void PhysicsWorld::OnComponentDestroyed(Component& component)
 {
 	m_impl->structureDirty = true;
-	if (auto* body = dynamic_cast<RigidBody*>(&component))
-		m_impl->RemoveBody(*body);
-	else if (auto* collider = dynamic_cast<Collider*>(&component))
-		m_impl->RemoveCollider(*collider);
-	else if (auto* joint = dynamic_cast<Joint*>(&component))
-		m_impl->RemoveJoint(*joint);
+	switch (m_impl->KindOf(component))
+	{
+	case Impl::EComponentKind::Body:
+		m_impl->RemoveBody(static_cast<RigidBody&>(component));
+		break;
+	case Impl::EComponentKind::Collider:
+		m_impl->RemoveCollider(static_cast<Collider&>(component));
+		break;
+	case Impl::EComponentKind::Joint:
+		m_impl->RemoveJoint(static_cast<Joint&>(component));
+		break;
+	case Impl::EComponentKind::Other:
+		break;
+	}
 }
 
 void PhysicsWorld::PhysicsStep(float stepSeconds) { m_impl->Step(stepSeconds); }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -209,6 +210,18 @@ struct PhysicsWorld::Impl
 	void CheckJointBreaks();
 
 	// --- Removal ------------------------------------------------------------------------
+	enum class EComponentKind
+	{
+		Other,
+		Body,
+		Collider,
+		Joint,
+	};
+	/// Every component that goes is told to every system (a scene of 256
+	/// fighters holds 49,000), and three failed casts on each cost more than
+	/// all the physics world's removals: each concrete type is cast once.
+	std::unordered_map<const std::type_info*, EComponentKind> componentKinds;
+	EComponentKind KindOf(Component& component);
 	// Each costs what the component had (its colliders, joints and contacts),
 	// not what the world holds.
 	void RemoveBody(RigidBody& body);
