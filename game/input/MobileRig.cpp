@@ -34,9 +34,9 @@ constexpr RigButton cButtons[] = {
 
 /// Fractions of the stick's radius. Pushed beyond the first the fighter
 /// runs; it walks again once the stick comes back within the second. A
-/// thumb held at the rim wanders by a few pixels of the 130 px radius (2 to
-/// 4 %); with one threshold its fighter would switch between the walk's
-/// and the run's stride from frame to frame.
+/// thumb held at the rim wanders by a few of the radius's 130 px (on a 720
+/// high screen), 2 to 4 %; with one threshold its fighter would switch
+/// between the walk's and the run's stride from frame to frame.
 constexpr float cRunBeyond = 0.9f;
 constexpr float cWalkWithin = 0.85f;
 
