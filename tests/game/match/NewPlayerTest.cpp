@@ -1,9 +1,10 @@
 // A new player's first matches, played with the keyboard and the club the
 // profile starts with: walk at the nearest enemy, swing once within reach,
 // back off after a hit. A few matches of a sweep over seeds, one for each
-// wave size, that such a player won; over seeds 1 to 45, each match in a
-// fresh process, it won 11 of the 12 waves of one, 11 of 13 of two and 8 of
-// 20 of three (12 of 20 while one swing could take health two or three times).
+// wave size, that such a player won; over seeds 1 to 45 (a match plays the
+// same in a fresh process and after others) it won 11 of the 12 waves of one,
+// 11 of 13 of two and 9 of 20 of three (12 of 20 while one swing could take
+// health two or three times).
 
 #include "NewPlayer.h"
 
