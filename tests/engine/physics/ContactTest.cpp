@@ -402,3 +402,22 @@ TEST(Contact, ASweptBladeTurningAboutItsMiddleMeetsABallOffItsStraightPath)
 			EXPECT_EQ(log.enters.empty(), detection == ECollisionDetection::Discrete);
 		}
 }
+
+// Joining two bodies that touch (a hand grabbing the crate it rests on) ends
+// their contact: Bullet stops refreshing the contacts of a pair it no longer
+// collides, and the old ones kept pushing from where they had been for as
+// long as the joint held, turning a carried crate in the hands.
+TEST(Contact, JoiningTwoTouchingBodiesEndsTheirContact)
+{
+	support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+	RigidBody& hand = context.CreateBox({0, 1, 0}, {0.2f, 0.2f, 0.2f}, 1.5f);
+	RigidBody& crate = context.CreateBox({0.05f, 1, 0.19f}, {0.2f, 0.2f, 0.2f}, 6.0f);
+	auto& log = crate.GetSceneObject().AddComponent<ContactLog>();
+	context.Step();
+	ASSERT_EQ(log.Count("enter"), 1);
+	auto& joint = hand.GetSceneObject().AddComponent<ConfigurableJoint>();
+	joint.connectedBody = &crate;
+	context.Step(10);
+	EXPECT_EQ(log.events.back(), "exit");
+	EXPECT_LT(crate.GetAngularVelocity().Length(), 0.1f) << "nothing left to turn the pair";
+}
