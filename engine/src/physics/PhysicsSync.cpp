@@ -247,6 +247,15 @@ void PhysicsWorld::Impl::RefilterPairs(btCollisionObject& object)
 		pairIndex.CleanPairsOf(object.getBroadphaseHandle(), *broadphase.getOverlappingPairCache(), &dispatcher);
 }
 
+void PhysicsWorld::Impl::ForgetContactsBetween(btCollisionObject& a, btCollisionObject& b)
+{
+	btOverlappingPairCache& cache = *broadphase.getOverlappingPairCache();
+	if (a.getBroadphaseHandle() == nullptr || b.getBroadphaseHandle() == nullptr)
+		return;
+	if (btBroadphasePair* pair = cache.findPair(a.getBroadphaseHandle(), b.getBroadphaseHandle()))
+		cache.cleanOverlappingPair(*pair, &dispatcher);
+}
+
 void PhysicsWorld::Impl::UpdateBodyLayers(BodyRecord& record)
 {
 	uint32_t bits = 0;
@@ -598,6 +607,12 @@ void PhysicsWorld::Impl::SyncJoint(JointRecord& record)
 	if (!record.inWorld)
 	{
 		world.addConstraint(record.constraint.get(), !joint.enableCollision);
+		// Bullet only stops making contacts between bodies joined this way:
+		// the ones they already had (a hand touching the crate it grabs)
+		// would stay in the solver unrefreshed, pushing from where they were
+		// as long as the joint holds.
+		if (!joint.enableCollision && b != nullptr)
+			ForgetContactsBetween(*a->rigidBody, *b->rigidBody);
 		record.inWorld = true;
 	}
 }

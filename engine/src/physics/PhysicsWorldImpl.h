@@ -194,6 +194,9 @@ struct PhysicsWorld::Impl
 	void SetJointBodies(physics::JointRecord& record, physics::BodyRecord* a, physics::BodyRecord* b);
 	void PlaceOwnObject(physics::ColliderRecord& record);
 	void RefilterPairs(btCollisionObject& object);
+	/// Drops the contacts two bodies have with each other now; they are made
+	/// again at the next collision pass if the pair still may touch.
+	void ForgetContactsBetween(btCollisionObject& a, btCollisionObject& b);
 	void UpdateBodyLayers(physics::BodyRecord& record);
 	/// Destroys a joint component (breaking it) and drops its constraint.
 	void BreakJoint(physics::JointRecord& record);

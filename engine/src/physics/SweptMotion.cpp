@@ -5,9 +5,13 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <LinearMath/btTransformUtil.h>
+#include <algorithm>
 
 namespace eng::physics
 {
@@ -20,33 +24,19 @@ namespace
 /// part, and no sweep is made.
 constexpr btScalar cLeastSweptTravel = btScalar(0.02);
 
-/// The earliest touch of one swept collider with anything it may touch.
-class FirstTouch final : public btCollisionWorld::ClosestConvexResultCallback
+/// Where a collider's linear cast against a shape that is not convex (a
+/// level's triangle mesh) first touches, for contacts it moves into.
+class FirstMeshTouch final : public btCollisionWorld::ClosestConvexResultCallback
 {
 public:
-	FirstTouch(const btCollisionObject& body, const btCollisionShape& collider, const btTransform& from,
-	           const btTransform& to)
-	    : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), m_body(body), m_collider(collider),
-	      m_travel(to.getOrigin() - from.getOrigin())
+	FirstMeshTouch(const btTransform& from, const btTransform& to)
+	    : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), m_travel(to.getOrigin() - from.getOrigin())
 	{
-	}
-
-	bool needsCollision(btBroadphaseProxy* proxy) const override
-	{
-		const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-		// Joined bodies that do not collide (a weapon and the hand holding it)
-		// are on each other's ignore list.
-		return other != &m_body && other->hasContactResponse() && m_body.checkCollideWith(other) &&
-		       MayTouch(m_body, *other);
 	}
 
 	btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
 	{
 		const btCollisionObject& other = *result.m_hitCollisionObject;
-		const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-		const ColliderRecord* hit = ResolveCollider(other, child);
-		if (hit != nullptr && (hit->isTrigger || !ShapesMayTouch(&m_collider, hit->shape.get())))
-			return 1;
 		const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
 		                                            : other.getWorldTransform().getBasis() * result.m_hitNormalLocal;
 		if (result.m_hitFraction <= 0 || normal.dot(m_travel) >= 0)
@@ -55,9 +45,79 @@ public:
 	}
 
 private:
-	const btCollisionObject& m_body;
-	const btCollisionShape& m_collider;
 	btVector3 m_travel;
+};
+
+/// The earliest touch of one swept collider with anything it may touch, its
+/// turn included. The world's convexSweepTest casts a shape along a straight
+/// line keeping its starting rotation, so the tip of a weapon that turns
+/// half a radian in a substep was cast where it had been, not where it went,
+/// and passed through a fighter's forearm with no contact at all (a pistol
+/// swung at a dummy 0.74 m ahead). Each convex shape met is therefore cast
+/// by conservative advancement, which follows the turn.
+class FirstTouch final : public btBroadphaseAabbCallback
+{
+public:
+	FirstTouch(const btCollisionObject& body, const btConvexShape& collider, const btTransform& from,
+	           const btTransform& to)
+	    : m_body(body), m_collider(collider), m_from(from), m_to(to)
+	{
+	}
+
+	bool process(const btBroadphaseProxy* proxy) override
+	{
+		const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+		// Joined bodies that do not collide (a weapon and the hand holding it)
+		// are on each other's ignore list.
+		if (&other == &m_body || !other.hasContactResponse() || !m_body.checkCollideWith(&other) ||
+		    !MayTouch(m_body, other))
+			return true;
+		const btCollisionShape& shape = *other.getCollisionShape();
+		if (shape.isCompound())
+		{
+			const auto& compound = static_cast<const btCompoundShape&>(shape);
+			for (int c = 0; c < compound.getNumChildShapes(); ++c)
+				Cast(other, *compound.getChildShape(c), other.getWorldTransform() * compound.getChildTransform(c), c);
+		}
+		else
+			Cast(other, shape, other.getWorldTransform(), -1);
+		return true;
+	}
+
+	/// Fraction of the path at the first touch; 1 when there is none.
+	btScalar Fraction() const { return m_first; }
+
+private:
+	void Cast(const btCollisionObject& other, const btCollisionShape& shape, const btTransform& pose, int child)
+	{
+		const ColliderRecord* hit = ResolveCollider(other, child);
+		if (hit != nullptr && (hit->isTrigger || !ShapesMayTouch(&m_collider, hit->shape.get())))
+			return;
+		if (!shape.isConvex())
+		{
+			FirstMeshTouch touch(m_from, m_to);
+			btCollisionWorld::objectQuerySingle(&m_collider, m_from, m_to, const_cast<btCollisionObject*>(&other),
+			                                    &shape, pose, touch, 0);
+			if (touch.hasHit())
+				m_first = std::min(m_first, touch.m_closestHitFraction);
+			return;
+		}
+		btVoronoiSimplexSolver simplex;
+		btGjkEpaPenetrationDepthSolver penetration;
+		btContinuousConvexCollision cast(&m_collider, static_cast<const btConvexShape*>(&shape), &simplex,
+		                                 &penetration);
+		btConvexCast::CastResult result;
+		// No time of impact is reported for shapes moving apart; one at the
+		// very start is a contact already there, left to the ordinary detection.
+		if (cast.calcTimeOfImpact(m_from, m_to, pose, pose, result) && result.m_fraction > 0)
+			m_first = std::min(m_first, result.m_fraction);
+	}
+
+	const btCollisionObject& m_body;
+	const btConvexShape& m_collider;
+	btTransform m_from;
+	btTransform m_to;
+	btScalar m_first = 1;
 };
 
 /// Fraction of the way from one body pose to another at which one collider of
@@ -67,16 +127,23 @@ btScalar FirstTouchFraction(btDiscreteDynamicsWorld& world, const btRigidBody& b
 {
 	const btTransform colliderFrom = from * local;
 	const btTransform colliderTo = to * local;
-	btVector3 centre;
-	btScalar radius = 0;
-	collider.getBoundingSphere(centre, radius);
+	const btScalar reach = collider.getAngularMotionDisc();
 	const btScalar turn = from.getRotation().angleShortestPath(to.getRotation());
-	const btScalar travel = (colliderTo.getOrigin() - colliderFrom.getOrigin()).length() + turn * radius;
+	const btScalar travel = (colliderTo.getOrigin() - colliderFrom.getOrigin()).length() + turn * reach;
 	if (travel < cLeastSweptTravel)
 		return 1;
+	// Turning about its own origin on the way, no point of the collider
+	// leaves the ball of that reach about a point of the straight path.
+	const btVector3 pad(reach, reach, reach);
+	btVector3 least = colliderFrom.getOrigin();
+	btVector3 most = least;
+	least.setMin(colliderTo.getOrigin());
+	most.setMax(colliderTo.getOrigin());
+	least -= pad;
+	most += pad;
 	FirstTouch touch(body, collider, colliderFrom, colliderTo);
-	world.convexSweepTest(&collider, colliderFrom, colliderTo, touch, 0);
-	return touch.hasHit() ? touch.m_closestHitFraction : btScalar(1);
+	world.getBroadphase()->aabbTest(least, most, touch);
+	return touch.Fraction();
 }
 
 } // namespace

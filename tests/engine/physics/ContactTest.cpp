@@ -373,3 +373,51 @@ TEST(Contact, ASweptBladeSpinningAboutItsGripHitsWhatLiesInItsArc)
 			EXPECT_LT(hits, tries * 3 / 4) << "the fixture must show the miss it guards against";
 	}
 }
+
+// A blade spinning about its own middle moves its collider's origin not at
+// all: a cast along the straight line from substep to substep, the blade held
+// at its starting rotation, stays where the blade was and finds nothing. A
+// small ball that the tip passes through between two substeps, 0.09 m from
+// the blade at either end of that substep, is met only by a cast that
+// follows the turn.
+TEST(Contact, ASweptBladeTurningAboutItsMiddleMeetsABallOffItsStraightPath)
+{
+	constexpr float cSpin = 40.0f;                       // rad/s about x
+	constexpr float cTurnPerSubstep = cSpin / 50.0f / 2; // two substeps a 50 Hz step
+	for (const ECollisionDetection detection : {ECollisionDetection::Discrete, ECollisionDetection::Swept})
+		for (const int substep : {0, 1, 2})
+		{
+			SCOPED_TRACE(testing::Message() << (detection == ECollisionDetection::Swept ? "swept" : "discrete")
+			                                << ", ball in substep " << substep);
+			support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+			RigidBody& blade = context.CreateBox({0, 1, 0}, {0.06f, 0.012f, 1.0f}, 2.0f);
+			blade.collisionDetection = detection;
+			auto& log = blade.GetSceneObject().AddComponent<ContactLog>();
+			context.Step();
+			// Halfway through the substep's turn, 0.45 m out along the blade.
+			const float degrees = (static_cast<float>(substep) + 0.5f) * cTurnPerSubstep * cRadToDeg;
+			context.CreateSphere(Vec3{0, 1, 0} + Quat::Euler(degrees, 0, 0) * Vec3{0, 0, 0.45f}, 0.03f, 1.0f);
+			blade.SetAngularVelocity({cSpin, 0, 0});
+			context.Step(2);
+			EXPECT_EQ(log.enters.empty(), detection == ECollisionDetection::Discrete);
+		}
+}
+
+// Joining two bodies that touch (a hand grabbing the crate it rests on) ends
+// their contact: Bullet stops refreshing the contacts of a pair it no longer
+// collides, and the old ones kept pushing from where they had been for as
+// long as the joint held, turning a carried crate in the hands.
+TEST(Contact, JoiningTwoTouchingBodiesEndsTheirContact)
+{
+	support::PhysicsTestContext context{{Vec3{}, 2, 10}};
+	RigidBody& hand = context.CreateBox({0, 1, 0}, {0.2f, 0.2f, 0.2f}, 1.5f);
+	RigidBody& crate = context.CreateBox({0.05f, 1, 0.19f}, {0.2f, 0.2f, 0.2f}, 6.0f);
+	auto& log = crate.GetSceneObject().AddComponent<ContactLog>();
+	context.Step();
+	ASSERT_EQ(log.Count("enter"), 1);
+	auto& joint = hand.GetSceneObject().AddComponent<ConfigurableJoint>();
+	joint.connectedBody = &crate;
+	context.Step(10);
+	EXPECT_EQ(log.events.back(), "exit");
+	EXPECT_LT(crate.GetAngularVelocity().Length(), 0.1f) << "nothing left to turn the pair";
+}
