@@ -99,7 +99,7 @@ eng::Vec3 RK_Camera::FramedWithEnemy(const eng::Camera& camera, eng::Vec3 aim, e
 	// put back by the out-of-bounds recovery, and chasing its fall would
 	// swing the view down after it.
 	constexpr float cLowestFramedHips = -1.0f;
-	const EnemyManager* registry = GetScene().FindComponent<EnemyManager>();
+	const EnemyManager* registry = EnemyManager::GetInstance();
 	if (registry == nullptr)
 		return aim;
 	std::optional<eng::Vec3> nearest;

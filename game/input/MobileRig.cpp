@@ -32,6 +32,18 @@ constexpr RigButton cButtons[] = {
     {&MobileRig::jumpButton, RK_Inputs::Buttons::jumpButton},
 };
 
+/// Fractions of the stick's radius. Pushed beyond the first the fighter
+/// runs; it walks again once the stick comes back within the second. A
+/// thumb held at the rim wanders by a few of the radius's 130 px (on a 720
+/// high screen), 2 to 4 %; with one threshold its fighter would switch
+/// between the walk's and the run's stride from frame to frame.
+constexpr float cRunBeyond = 0.9f;
+constexpr float cWalkWithin = 0.85f;
+
+/// Whether the stick at `direction` runs, for a fighter that ran (`running`)
+/// at the last frame.
+bool StickRuns(eng::Vec2 direction, bool running) { return direction.Length() > (running ? cWalkWithin : cRunBeyond); }
+
 /// What the player's fighter holds; nothing without one.
 HeldHands PlayerHands()
 {
@@ -45,18 +57,22 @@ HeldHands PlayerHands()
 void MobileRig::OnUpdate()
 {
 	if (const eng::OnScreenJoystick* stick = joystick.Get())
+	{
 		Bridge::RewriteAxis(stick->GetDirection());
+		m_running = StickRuns(stick->GetDirection(), m_running);
+		Bridge::RewriteButtonPress(RK_Inputs::Buttons::runButton, m_running);
+	}
 	for (const RigButton& entry : cButtons)
 		if (const eng::VirtualButton* button = (this->*entry.control).Get())
 			Bridge::RewriteButtonPress(entry.button, button->IsHeld());
 
 	const HeldHands hands = PlayerHands();
 	eng::Vec2 pointer = touchfield != nullptr ? touchfield->TouchDistance : eng::Vec2{};
-	if (TouchButton* aim = aimButton.Get())
+	if (TouchButton* hand = rightHandButton.Get())
 	{
-		aim->Show(hands.gunRight);
-		Bridge::RewriteButtonPress(RK_Inputs::Buttons::aimButton, aim->IsHeld());
-		pointer = pointer + aim->Slide();
+		hand->text = hands.gunRight ? "AIM" : "GRAB R";
+		Bridge::RewriteButtonPress(RK_Inputs::Buttons::rightHandButton, hand->IsHeld());
+		pointer = pointer + hand->Slide();
 	}
 	if (TouchButton* equip = equipButton.Get())
 	{
@@ -66,7 +82,7 @@ void MobileRig::OnUpdate()
 	}
 	if (TouchButton* pause = pauseButton.Get())
 		Bridge::RewriteButtonPress(RK_Inputs::Buttons::pauseButton, pause->TakePress());
-	if (touchfield != nullptr || aimButton != nullptr)
+	if (touchfield != nullptr || rightHandButton != nullptr)
 		Bridge::RewriteAxisMouse(pointer);
 }
 
@@ -81,7 +97,7 @@ void MobileRig::Register(eng::ComponentRegistry& registry)
 	    .Field("kickLeftButton", &R::kickLeftButton)
 	    .Field("kickRightButton", &R::kickRightButton)
 	    .Field("jumpButton", &R::jumpButton)
-	    .Field("aimButton", &R::aimButton)
+	    .Field("rightHandButton", &R::rightHandButton)
 	    .Field("equipButton", &R::equipButton)
 	    .Field("pauseButton", &R::pauseButton)
 	    .Field("touchfield", &R::touchfield)

@@ -31,7 +31,8 @@ public:
 	/// Makes the component known to the scene loader with the fields scene data may set.
 	static void Register(eng::ComponentRegistry& registry);
 
-	/// Walks: its direction is the movement request.
+	/// Walks: its direction is the movement request. Pushed to its rim it
+	/// runs, as the run key does.
 	eng::Ref<eng::OnScreenJoystick> joystick;
 	/// Hold to reach and grab with the left hand.
 	eng::Ref<eng::VirtualButton> grabButton;
@@ -44,10 +45,11 @@ public:
 	eng::Ref<eng::VirtualButton> kickRightButton;
 	/// Hold to jump, again each time the fighter is back on the ground.
 	eng::Ref<eng::VirtualButton> jumpButton;
-	/// Hold to aim the gun in the right hand and fire it, as the right mouse
-	/// button does; the finger sliding from it moves the aiming cross as the
-	/// drag area's does. Shown only while the right hand holds a gun.
-	eng::Ref<TouchButton> aimButton;
+	/// The right hand's button, as the right mouse button: hold to reach and
+	/// grab with the right hand ("GRAB R"), or, while that hand holds a gun,
+	/// to aim it and fire ("AIM"). The finger sliding from it moves the reach
+	/// or the aiming cross as the drag area's does.
+	eng::Ref<TouchButton> rightHandButton;
 	/// Tap to drop the weapon in the right hand, or to pick up the one marked
 	/// within reach; it names which, and shows only while it can do either.
 	eng::Ref<TouchButton> equipButton;
@@ -62,6 +64,10 @@ public:
 	/// Shows the buttons that do something now, then hands the joystick, the
 	/// buttons and the pointer movement on.
 	void OnUpdate() override;
+
+private:
+	/// The stick is pushed far enough to run (see StickRuns).
+	bool m_running = false;
 };
 
 } // namespace Rukkus

@@ -107,9 +107,10 @@ public:
 		kickLeftButton = 3,   ///< keyKickLeft_Input
 		kickRightButton = 4,  ///< keyKickRight_Input
 		jumpButton = 5,       ///< keyJump_Input
-		aimButton = 6,        ///< mouseRight_input: the right hand's reach, a gun's aim and fire
+		rightHandButton = 6,  ///< mouseRight_input: the right hand's reach and grab, a gun's aim and fire
 		equipButton = 7,      ///< keyEquipRight_Input
 		pauseButton = 8,      ///< exit_Input
+		runButton = 9,        ///< keyRun_Input: the stick pushed to its rim
 	};
 	/// The bridge that writes the touch controls into the player's snapshot
 	/// (input/RK_Mobile_Input.h).

@@ -15,10 +15,11 @@ namespace
 using Buttons = RK_Inputs::Buttons;
 
 /// The flag each button holds, in the order of Buttons.
-constexpr std::array<bool RK_Inputs::*, 9> cButtonFlags = {
+constexpr std::array<bool RK_Inputs::*, 10> cButtonFlags = {
     &RK_Inputs::mouseLeft_input,   &RK_Inputs::keyPunchLeft_Input,  &RK_Inputs::keyPunchRight_Input,
     &RK_Inputs::keyKickLeft_Input, &RK_Inputs::keyKickRight_Input,  &RK_Inputs::keyJump_Input,
     &RK_Inputs::mouseRight_input,  &RK_Inputs::keyEquipRight_Input, &RK_Inputs::exit_Input,
+    &RK_Inputs::keyRun_Input,
 };
 
 /// The object the stand-in snapshot lives on when the scene has no player.

@@ -18,7 +18,9 @@
 #include "eng/SoundEmitter.h"
 #include "eng/Template.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Rukkus
 {
@@ -31,6 +33,34 @@ constexpr int cMinWave = 1;
 constexpr int cMaxWave = 3;
 /// The enemy spawn area's centre lies this far along +x and +z from the spawn point.
 constexpr float cSpawnAreaOffset = 5.0f;
+
+/// Whole-metre offsets within the spawn area.
+struct Cell
+{
+	int x = 0, z = 0;
+	bool operator==(const Cell&) const = default;
+};
+
+/// The drawn cell, or, when an earlier enemy of the wave stands on it, the
+/// next free cell of the area (along x, then z, round to the start): two
+/// fighters made at one point stood inside one another until they shoved
+/// apart (3 waves of 3 in 50). An area of one cell holds them all.
+Cell FreeCell(Cell drawn, int halfX, int halfZ, const std::vector<Cell>& taken)
+{
+	const auto isTaken = [&taken](Cell cell) { return std::find(taken.begin(), taken.end(), cell) != taken.end(); };
+	if (!isTaken(drawn) || halfX < 0 || halfZ < 0)
+		return drawn;
+	const int width = std::max(1, 2 * halfX), depth = std::max(1, 2 * halfZ);
+	const int first = (drawn.z + halfZ) * width + (drawn.x + halfX);
+	for (int i = 0; i < width * depth; ++i)
+	{
+		const int index = (first + i) % (width * depth);
+		const Cell cell{index % width - halfX, index / width - halfZ};
+		if (!isTaken(cell))
+			return cell;
+	}
+	return drawn;
+}
 
 } // namespace
 
@@ -56,6 +86,7 @@ void RK_EnemySpawner::SpawnPlayer()
 
 void RK_EnemySpawner::Spawn()
 {
+	std::vector<Cell> taken;
 	for (int i = 0; i < totalEnemy; ++i)
 	{
 		const int index = DrawBelow(0, static_cast<int>(enemies.size()));
@@ -64,9 +95,11 @@ void RK_EnemySpawner::Spawn()
 		// Bad data (no enemy template, no spawn point) makes an empty wave, not a crash.
 		if (index >= static_cast<int>(enemies.size()) || !enemies[index] || spawnPoint == nullptr)
 			continue;
+		const Cell cell = FreeCell({x, z}, posRandomX, posRandomZ, taken);
+		taken.push_back(cell);
 		const eng::Vec3 origin = spawnPoint->GetPosition();
-		const eng::Vec3 at{origin.x + cSpawnAreaOffset + static_cast<float>(x), origin.y,
-		                   origin.z + cSpawnAreaOffset + static_cast<float>(z)};
+		const eng::Vec3 at{origin.x + cSpawnAreaOffset + static_cast<float>(cell.x), origin.y,
+		                   origin.z + cSpawnAreaOffset + static_cast<float>(cell.z)};
 		eng::SceneObject& enemy = GetScene().Instantiate(*enemies[index], at, eng::Quat::Identity());
 		enemy.name += " " + std::to_string(++m_spawned);
 		HandOver(enemy, false);

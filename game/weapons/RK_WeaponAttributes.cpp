@@ -8,6 +8,7 @@
 
 #include "eng/ComponentRegistry.h"
 #include "eng/ConfigurableJoint.h"
+#include "eng/Engine.h"
 #include "eng/FixedJoint.h"
 #include "eng/Layers.h"
 #include "eng/Scene.h"
@@ -76,14 +77,17 @@ void RK_WeaponAttributes::Sever(const eng::Collision& collision) const
 		part->DismemberOnCommand();
 }
 
-void RK_WeaponAttributes::Hit(const eng::Collision& collision) const
+void RK_WeaponAttributes::Hit(const eng::Collision& collision)
 {
 	RK_Dependencies* fighter = RK_Dependencies::Of(*collision.sceneObject);
 	RK_Health* health = fighter != nullptr ? fighter->health.Get() : nullptr;
 	if (health == nullptr)
 		return;
-	if (const float damage = RegionDamage(*fighter, *collision.sceneObject); damage > 0.0f)
-		health->SetDamage(damage);
+	const float damage = RegionDamage(*fighter, *collision.sceneObject);
+	if (damage <= 0.0f)
+		return;
+	if (const float added = m_blows.Add(*fighter, damage, GetScene().GetEngine().GetTime().time); added > 0.0f)
+		health->SetDamage(added);
 }
 
 float RK_WeaponAttributes::RegionDamage(const RK_Dependencies& fighter, const eng::SceneObject& struck) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/BodyRegion.h"
+#include "weapons/WeaponBlows.h"
 
 #include "eng/AudioClip.h"
 #include "eng/Collider.h"
@@ -126,8 +127,8 @@ public:
 private:
 	/// Cuts off the struck body part.
 	void Sever(const eng::Collision& collision) const;
-	/// Takes the struck fighter's health by the region struck.
-	void Hit(const eng::Collision& collision) const;
+	/// Takes the struck fighter's health by the region struck, once a blow.
+	void Hit(const eng::Collision& collision);
 	/// Sticks into the struck body when the contact allows it.
 	void Pierce(const eng::Collision& collision);
 	/// The health a hit on that object of the fighter takes; 0 off its parts.
@@ -140,6 +141,7 @@ private:
 	/// The weapon's parent at the moment it stuck.
 	eng::Ref<eng::SceneObject> weaponPrevParent;
 	int thisWeaponLayerRecord = 0;
+	WeaponBlows m_blows;
 };
 
 } // namespace Rukkus

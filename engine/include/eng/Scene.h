@@ -72,6 +72,11 @@ public:
 	/// (SceneObject::Watch): a system that has seen the same value has seen
 	/// every move of the objects it watches, whatever else moved.
 	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
+	/// 1, 2, 3... from each scene load on: a number for each effect that
+	/// seeds a random stream of its own. Counted per scene, so that a scene
+	/// plays the same whatever ran before it in the process (object ids come
+	/// from one table for the whole process, and carry its history).
+	uint32_t NextStreamNumber() { return ++m_streamsNumbered; }
 
 	// --- Finding --------------------------------------------------------------
 	/// First active object with that tag.
@@ -147,6 +152,7 @@ private:
 
 	Engine* m_engine;
 	uint64_t m_watchedMoveEpoch = 1;
+	uint32_t m_streamsNumbered = 0;
 	std::string m_name;
 	int m_buildIndex = -1;
 	std::vector<std::unique_ptr<SceneObject>> m_objects; ///< every live object, creation order

@@ -384,6 +384,7 @@ void Scene::ClearForLoad(std::string nextName, int nextBuildIndex)
 {
 	m_name = std::move(nextName);
 	m_buildIndex = nextBuildIndex;
+	m_streamsNumbered = 0;
 	for (SceneObject* root : m_roots)
 		if (!root->m_destroyPending && !IsKeptAlive(*root))
 		{

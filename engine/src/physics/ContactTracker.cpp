@@ -65,7 +65,10 @@ ContactTracker::Pair* ContactTracker::PairOf(const btPersistentManifold& manifol
 		std::swap(a, b);
 	out.a = a;
 	out.b = b;
-	Pair& pair = m_pairs[Key{a->serial, b->serial}];
+	const auto [entry, added] = m_pairs.try_emplace(Key{a->serial, b->serial});
+	Pair& pair = entry->second;
+	if (added)
+		List(*entry);
 	if (pair.a.record == nullptr && !pair.touching && !pair.wasTouching)
 	{
 		pair.a = {Ref<Collider>(a->collider), a};
@@ -135,8 +138,12 @@ void ContactTracker::Scan(btDispatcher& dispatcher, const btAlignedObjectArray<b
 
 void ContactTracker::Forget(const ColliderRecord& record)
 {
-	for (auto& [key, pair] : m_pairs)
+	const auto found = m_pairsOf.find(record.serial);
+	if (found == m_pairsOf.end())
+		return;
+	for (Pairs::value_type* entry : found->second)
 	{
+		Pair& pair = entry->second;
 		if (pair.a.record == &record)
 			pair.a.record = nullptr;
 		else if (pair.b.record == &record)
@@ -145,6 +152,35 @@ void ContactTracker::Forget(const ColliderRecord& record)
 			continue;
 		pair.touching = false;
 	}
+}
+
+void ContactTracker::List(Pairs::value_type& entry)
+{
+	std::vector<Pairs::value_type*>& ofA = m_pairsOf[entry.first.first];
+	entry.second.slotA = ofA.size();
+	ofA.push_back(&entry);
+	std::vector<Pairs::value_type*>& ofB = m_pairsOf[entry.first.second];
+	entry.second.slotB = ofB.size();
+	ofB.push_back(&entry);
+}
+
+void ContactTracker::Unlist(Pairs::value_type& entry)
+{
+	UnlistFrom(entry.first.first, entry.second.slotA);
+	UnlistFrom(entry.first.second, entry.second.slotB);
+}
+
+void ContactTracker::UnlistFrom(uint64_t serial, size_t slot)
+{
+	const auto found = m_pairsOf.find(serial);
+	std::vector<Pairs::value_type*>& list = found->second;
+	Pairs::value_type* moved = list.back();
+	list[slot] = moved;
+	list.pop_back();
+	if (slot < list.size())
+		(moved->first.first == serial ? moved->second.slotA : moved->second.slotB) = slot;
+	if (list.empty())
+		m_pairsOf.erase(found);
 }
 
 void ContactTracker::Dispatch()
@@ -169,7 +205,10 @@ void ContactTracker::Dispatch()
 		// A pair still approaching at the end of the step may touch in the
 		// next step's first substep: keep what it approached with.
 		if (!touching && pair.approachSubstep != m_substep)
-			m_pairs.erase(key);
+		{
+			Unlist(*it);
+			m_pairs.erase(it);
+		}
 	}
 }
 

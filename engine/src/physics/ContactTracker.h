@@ -5,8 +5,10 @@
 #include "eng/Object.h"
 
 #include <LinearMath/btVector3.h>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,12 +40,16 @@ public:
 	/// predictive ones of that substep.
 	void Scan(btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& predictive);
 	/// A collider left the simulation (disabled, destroyed, changed): its
-	/// pairs end at the next dispatch.
+	/// pairs end at the next dispatch. Costs the collider's own pairs.
 	void Forget(const ColliderRecord& record);
 	/// Delivers this step's events to the components, then forgets pairs
 	/// that ended. Handlers may destroy anything.
 	void Dispatch();
-	void Clear() { m_pairs.clear(); }
+	void Clear()
+	{
+		m_pairs.clear();
+		m_pairsOf.clear();
+	}
 
 private:
 	struct Side
@@ -68,8 +74,12 @@ private:
 		btVector3 approachVelocityB{0, 0, 0};
 		std::vector<ContactPoint> contacts; ///< seen from a
 		Vec3 impulse;                       ///< on a
+		/// Where the pair sits in the pair lists of a's and of b's serial.
+		size_t slotA = 0;
+		size_t slotB = 0;
 	};
 	using Key = std::pair<uint64_t, uint64_t>;
+	using Pairs = std::map<Key, Pair>;
 
 	/// The two colliders of a manifold point, older first.
 	struct Sides
@@ -81,10 +91,19 @@ private:
 	/// The pair of a manifold point's two colliders; nullptr when they are not
 	/// two live colliders.
 	Pair* PairOf(const btPersistentManifold& manifold, const btManifoldPoint& point, Sides& out);
+	/// Lists a new pair under both its colliders' serials, and takes it off them.
+	void List(Pairs::value_type& entry);
+	void Unlist(Pairs::value_type& entry);
+	/// Takes the pair out of the list of serial, where it sits at slot.
+	void UnlistFrom(uint64_t serial, size_t slot);
 	void Deliver(Pair& pair, int phase);
 	static void DeliverSide(const Pair& pair, bool sideA, int phase);
 
-	std::map<Key, Pair> m_pairs;
+	Pairs m_pairs;
+	/// Each collider's pairs by its serial: a collider that goes forgets
+	/// its own pairs, not every pair of the world. A pair's node in m_pairs
+	/// stays where it is for as long as the pair lives.
+	std::unordered_map<uint64_t, std::vector<Pairs::value_type*>> m_pairsOf;
 	uint64_t m_substep = 0;
 };
 

@@ -47,18 +47,24 @@ void PairIndex::Unlist(btBroadphaseProxy* proxy, const btBroadphaseProxy* partne
 
 void PairIndex::CleanPairsOf(btBroadphaseProxy* proxy, btOverlappingPairCache& cache, btDispatcher* dispatcher) const
 {
+	for (btBroadphasePair* pair : PairsInArrayOrder(proxy, cache))
+		cache.cleanOverlappingPair(*pair, dispatcher);
+}
+
+std::vector<btBroadphasePair*> PairIndex::PairsInArrayOrder(btBroadphaseProxy* proxy,
+                                                            btOverlappingPairCache& cache) const
+{
+	std::vector<btBroadphasePair*> pairs;
 	const auto found = m_partners.find(proxy);
 	if (found == m_partners.end())
-		return;
-	std::vector<btBroadphasePair*> pairs;
+		return pairs;
 	pairs.reserve(found->second.size());
 	for (btBroadphaseProxy* partner : found->second)
 		if (btBroadphasePair* pair = cache.findPair(proxy, partner))
 			pairs.push_back(pair);
 	// The pairs live in one array: their addresses are its order.
 	std::sort(pairs.begin(), pairs.end());
-	for (btBroadphasePair* pair : pairs)
-		cache.cleanOverlappingPair(*pair, dispatcher);
+	return pairs;
 }
 
 } // namespace eng::physics

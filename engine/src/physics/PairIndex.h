@@ -27,6 +27,8 @@ public:
 	/// the same order (the order of the cache's pair array, which decides
 	/// the order of the contact manifolds), at the cost of proxy's own pairs.
 	void CleanPairsOf(btBroadphaseProxy* proxy, btOverlappingPairCache& cache, btDispatcher* dispatcher) const;
+	/// Every pair of proxy in the cache, in the order of its pair array.
+	std::vector<btBroadphasePair*> PairsInArrayOrder(btBroadphaseProxy* proxy, btOverlappingPairCache& cache) const;
 
 private:
 	void Unlist(btBroadphaseProxy* proxy, const btBroadphaseProxy* partner);

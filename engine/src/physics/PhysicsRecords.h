@@ -21,6 +21,7 @@ namespace eng::physics
 {
 
 struct BodyRecord;
+struct JointRecord;
 
 /// What a Bullet collision object (or compound child shape) stands for.
 enum class EOwnerKind : int
@@ -73,6 +74,9 @@ struct BodyRecord
 	/// Every collider whose body this is, solid or trigger, in creation
 	/// order (PhysicsWorld::Impl::SetColliderBody keeps it).
 	std::vector<ColliderRecord*> attached;
+	/// Every joint holding this body, on either side, in creation order
+	/// (PhysicsWorld::Impl::SetJointBodies keeps it).
+	std::vector<JointRecord*> joints;
 	bool inWorld = false;
 	bool shapeDirty = true;
 	bool kinematic = false;

@@ -94,6 +94,7 @@ btQuaternion JointFrame(Vec3 axis, Vec3 secondary)
 
 void PhysicsWorld::Impl::SyncAll()
 {
+	DropReleasedRecords();
 	SyncLayerMatrix();
 	for (auto& record : colliders)
 		SyncCollider(*record);
@@ -495,6 +496,7 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 
 void PhysicsWorld::Impl::SyncForQuery()
 {
+	DropReleasedRecords();
 	// Every fighter probes the ground several times a step, so a query costs
 	// nothing unless something it sees changed since the step: a component
 	// added or removed, a collider switched on or off, or a body or a
@@ -533,9 +535,8 @@ void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& record)
 
 void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyRecord& record)
 {
-	for (auto& joint : joints)
-		if (joint->bodyA == &record || joint->bodyB == &record)
-			RemoveJointFromWorld(*joint);
+	for (JointRecord* joint : record.joints)
+		RemoveJointFromWorld(*joint);
 	for (ColliderRecord* solid : record.solids)
 		contacts.Forget(*solid);
 	world.removeRigidBody(record.rigidBody.get());
@@ -594,8 +595,7 @@ void PhysicsWorld::Impl::SyncJoint(JointRecord& record)
 		RemoveJointFromWorld(record);
 		record.constraint = b != nullptr ? std::make_unique<JointConstraint>(*a->rigidBody, *b->rigidBody)
 		                                 : std::make_unique<JointConstraint>(*a->rigidBody);
-		record.bodyA = a;
-		record.bodyB = b;
+		SetJointBodies(record, a, b);
 		record.connectedId = connectedId;
 		// The start rotation: A's joint frame as seen from B now.
 		record.frameRotationB = comB.getRotation().inverse() * worldFrameA.getRotation();

@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng
@@ -103,6 +104,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& inOwner, Scene& inScene) : owner(inOwner)
 
 PhysicsWorld::Impl::~Impl()
 {
+	DropReleasedRecords();
 	for (auto& joint : joints)
 		RemoveJointFromWorld(*joint);
 	for (auto& body : bodies)
@@ -260,8 +262,8 @@ void PhysicsWorld::Impl::RecoverLostBodies()
 		body.setLinearVelocity({0, 0, 0});
 		body.setAngularVelocity({0, 0, 0});
 		body.forceActivationState(DISABLE_DEACTIVATION);
-		for (auto& joint : joints)
-			if (joint->constraint && (joint->bodyA == record.get() || joint->bodyB == record.get()))
+		for (JointRecord* joint : record->joints)
+			if (joint->constraint)
 				joint->constraint->ResetWarmStart();
 		world.updateSingleAabb(&body);
 		++recoveredBodies;
@@ -310,63 +312,111 @@ void PhysicsWorld::Impl::CheckJointBreaks()
 
 void PhysicsWorld::Impl::RemoveBody(RigidBody& component)
 {
-	auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& r) { return r->body == &component; });
-	if (it == bodies.end())
+	BodyRecord* record = PhysicsWorldAccess::Record(component);
+	if (record == nullptr)
 		return;
-	BodyRecord& record = **it;
-	if (record.inWorld)
-		RemoveBodyFromWorld(record);
-	for (auto& joint : joints)
-		if (joint->bodyA == &record || joint->bodyB == &record)
-		{
-			RemoveJointFromWorld(*joint);
-			joint->constraint.reset();
-			joint->bodyA = joint->bodyB = nullptr;
-		}
-	for (auto& collider : colliders)
-		if (collider->body == &record)
-		{
-			// Its colliders become scenery or join another body at the next sync.
-			DetachCollider(*collider);
-			SetColliderBody(*collider, nullptr);
-			collider->active = false;
-		}
+	if (record->inWorld)
+		RemoveBodyFromWorld(*record);
+	// Copies: taking a joint or a collider off the body edits its list.
+	for (JointRecord* joint : std::vector<JointRecord*>(record->joints))
+	{
+		RemoveJointFromWorld(*joint);
+		joint->constraint.reset();
+		SetJointBodies(*joint, nullptr, nullptr);
+	}
+	for (ColliderRecord* collider : std::vector<ColliderRecord*>(record->attached))
+	{
+		// Its colliders become scenery or join another body at the next sync.
+		DetachCollider(*collider);
+		SetColliderBody(*collider, nullptr);
+		collider->active = false;
+	}
 	component.GetSceneObject().Unwatch();
 	PhysicsWorldAccess::Handle(component) = nullptr;
 	PhysicsWorldAccess::World(component) = nullptr;
-	bodies.erase(it);
+	record->body = nullptr;
+	record->ref = {};
+	hasReleasedRecords = true;
 }
 
 void PhysicsWorld::Impl::RemoveCollider(Collider& component)
 {
-	auto it =
-	    std::find_if(colliders.begin(), colliders.end(), [&](const auto& r) { return r->collider == &component; });
-	if (it == colliders.end())
+	ColliderRecord* record = PhysicsWorldAccess::Record(component);
+	if (record == nullptr)
 		return;
-	ColliderRecord& record = **it;
-	DetachCollider(record);
-	BodyRecord* body = record.body;
-	record.active = false;
-	SetColliderBody(record, nullptr);
+	DetachCollider(*record);
+	BodyRecord* body = record->body;
+	record->active = false;
+	SetColliderBody(*record, nullptr);
 	// The body's compound must stop pointing at this shape before it goes.
 	if (body != nullptr && body->rigidBody)
 		RebuildBodyShape(*body);
-	if (record.object)
+	if (record->object)
 		component.GetSceneObject().Unwatch();
 	PhysicsWorldAccess::Handle(component) = nullptr;
 	PhysicsWorldAccess::World(component) = nullptr;
-	colliders.erase(it);
+	record->collider = nullptr;
+	record->ref = {};
+	hasReleasedRecords = true;
 }
 
 void PhysicsWorld::Impl::RemoveJoint(Joint& component)
 {
-	auto it = std::find_if(joints.begin(), joints.end(), [&](const auto& r) { return r->joint == &component; });
-	if (it == joints.end())
+	JointRecord* record = PhysicsWorldAccess::Record(component);
+	if (record == nullptr)
 		return;
-	RemoveJointFromWorld(**it);
+	RemoveJointFromWorld(*record);
+	SetJointBodies(*record, nullptr, nullptr);
 	PhysicsWorldAccess::Handle(component) = nullptr;
 	PhysicsWorldAccess::World(component) = nullptr;
-	joints.erase(it);
+	record->joint = nullptr;
+	record->ref = {};
+	// Nothing syncs it again before it is dropped.
+	record->broken = true;
+	hasReleasedRecords = true;
+}
+
+PhysicsWorld::Impl::EComponentKind PhysicsWorld::Impl::KindOf(Component& component)
+{
+	// Keyed by the type's own record: a type with two records (one per
+	// shared library) is merely cast twice.
+	const auto [found, added] = componentKinds.try_emplace(&typeid(component), EComponentKind::Other);
+	if (added)
+		found->second = dynamic_cast<RigidBody*>(&component) != nullptr  ? EComponentKind::Body
+		                : dynamic_cast<Collider*>(&component) != nullptr ? EComponentKind::Collider
+		                : dynamic_cast<Joint*>(&component) != nullptr    ? EComponentKind::Joint
+		                                                                 : EComponentKind::Other;
+	return found->second;
+}
+
+void PhysicsWorld::Impl::DropReleasedRecords()
+{
+	if (!hasReleasedRecords)
+		return;
+	std::erase_if(bodies, [](const auto& record) { return record->body == nullptr; });
+	std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
+	std::erase_if(joints, [](const auto& record) { return record->joint == nullptr; });
+	hasReleasedRecords = false;
+}
+
+void PhysicsWorld::Impl::SetJointBodies(JointRecord& record, BodyRecord* a, BodyRecord* b)
+{
+	const std::array<BodyRecord*, 2> before{record.bodyA, record.bodyB};
+	record.bodyA = a;
+	record.bodyB = b;
+	for (BodyRecord* body : before)
+		if (body != nullptr && body != a && body != b)
+			std::erase(body->joints, &record);
+	for (BodyRecord* body : {a, b})
+	{
+		if (body == nullptr || std::find(body->joints.begin(), body->joints.end(), &record) != body->joints.end())
+			continue;
+		// Creation order, which is the order of the world's joint list.
+		const auto at =
+		    std::upper_bound(body->joints.begin(), body->joints.end(), record.serial,
+		                     [](uint64_t serial, const JointRecord* other) { return serial < other->serial; });
+		body->joints.insert(at, &record);
+	}
 }
 
 // --- PhysicsWorld --------------------------------------------------------------------
@@ -413,12 +463,20 @@ void PhysicsWorld::Add(Joint& joint)
 void PhysicsWorld::OnComponentDestroyed(Component& component)
 {
 	m_impl->structureDirty = true;
-	if (auto* body = dynamic_cast<RigidBody*>(&component))
-		m_impl->RemoveBody(*body);
-	else if (auto* collider = dynamic_cast<Collider*>(&component))
-		m_impl->RemoveCollider(*collider);
-	else if (auto* joint = dynamic_cast<Joint*>(&component))
-		m_impl->RemoveJoint(*joint);
+	switch (m_impl->KindOf(component))
+	{
+	case Impl::EComponentKind::Body:
+		m_impl->RemoveBody(static_cast<RigidBody&>(component));
+		break;
+	case Impl::EComponentKind::Collider:
+		m_impl->RemoveCollider(static_cast<Collider&>(component));
+		break;
+	case Impl::EComponentKind::Joint:
+		m_impl->RemoveJoint(static_cast<Joint&>(component));
+		break;
+	case Impl::EComponentKind::Other:
+		break;
+	}
 }
 
 void PhysicsWorld::PhysicsStep(float stepSeconds) { m_impl->Step(stepSeconds); }

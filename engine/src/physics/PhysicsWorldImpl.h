@@ -1,10 +1,12 @@
 #pragma once
 
+#include "physics/ArraySlots.h"
 #include "physics/ContactTracker.h"
 #include "physics/DriveSolver.h"
 #include "physics/IslandBatches.h"
 #include "physics/PairIndex.h"
 #include "physics/PhysicsRecords.h"
+#include "physics/ProxyPairCache.h"
 #include "physics/SweptMotion.h"
 
 #include "eng/PhysicsWorld.h"
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +46,14 @@ public:
 		applyGravity();
 	}
 	void Substep(btScalar seconds) { internalSingleStepSimulation(seconds); }
+
+	// Bullet's own additions and removals, with removals that find what
+	// they remove at once instead of searching the world's lists.
+	void addRigidBody(btRigidBody* body) override;
+	void addRigidBody(btRigidBody* body, int group, int mask) override;
+	void removeRigidBody(btRigidBody* body) override;
+	void addConstraint(btTypedConstraint* constraint, bool disableCollisionsBetweenLinkedBodies = false) override;
+	void removeConstraint(btTypedConstraint* constraint) override;
 	/// Contacts the last substep predicted for fast bodies (continuous detection).
 	const btAlignedObjectArray<btPersistentManifold*>& GetPredictiveManifolds() const { return m_predictiveManifolds; }
 
@@ -63,6 +74,8 @@ private:
 	std::unordered_map<int, size_t> m_islandGroup;
 	std::vector<std::vector<JointConstraint*>> m_anchorGroups;
 	SweptMotion m_swept;
+	ArraySlots<btRigidBody> m_movingSlots;
+	ArraySlots<btTypedConstraint> m_constraintSlots;
 };
 
 /// Pairs whose layers do not collide never reach the narrow phase, and no
@@ -127,7 +140,8 @@ struct PhysicsWorld::Impl
 	physics::LayerDispatcher dispatcher{&configuration};
 	/// Declared before the broadphase: it hears of pairs until the last goes.
 	physics::PairIndex pairIndex;
-	btDbvtBroadphase broadphase;
+	physics::ProxyPairCache pairCache{pairIndex};
+	btDbvtBroadphase broadphase{&pairCache};
 	physics::DriveSolver solver;
 	physics::LayerFilter filter;
 	physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -135,6 +149,11 @@ struct PhysicsWorld::Impl
 	std::vector<std::unique_ptr<physics::BodyRecord>> bodies;
 	std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;
 	std::vector<std::unique_ptr<physics::JointRecord>> joints;
+	/// A removed component leaves its record in its list, let go (no
+	/// component), until the next sync drops every such record in one pass:
+	/// the lists keep their order, which the simulation follows, and a scene
+	/// that goes at once costs what it holds, not its square.
+	bool hasReleasedRecords = false;
 	/// Bodies parents first, for writing poses back.
 	std::vector<physics::BodyRecord*> bodyOrder;
 	uint64_t nextSerial = 1;
@@ -171,6 +190,8 @@ struct PhysicsWorld::Impl
 	/// The one writer of a collider's body: moves it between the bodies'
 	/// attached lists.
 	void SetColliderBody(physics::ColliderRecord& record, physics::BodyRecord* body);
+	/// The one writer of a joint's bodies: moves it between the bodies' joint lists.
+	void SetJointBodies(physics::JointRecord& record, physics::BodyRecord* a, physics::BodyRecord* b);
 	void PlaceOwnObject(physics::ColliderRecord& record);
 	void RefilterPairs(btCollisionObject& object);
 	/// Drops the contacts two bodies have with each other now; they are made
@@ -192,9 +213,25 @@ struct PhysicsWorld::Impl
 	void CheckJointBreaks();
 
 	// --- Removal ------------------------------------------------------------------------
+	enum class EComponentKind
+	{
+		Other,
+		Body,
+		Collider,
+		Joint,
+	};
+	/// Every component that goes is told to every system (a scene of 256
+	/// fighters holds 49,000), and three failed casts on each cost more than
+	/// all the physics world's removals: each concrete type is cast once.
+	std::unordered_map<const std::type_info*, EComponentKind> componentKinds;
+	EComponentKind KindOf(Component& component);
+	// Each costs what the component had (its colliders, joints and contacts),
+	// not what the world holds.
 	void RemoveBody(RigidBody& body);
 	void RemoveCollider(Collider& collider);
 	void RemoveJoint(Joint& joint);
+	/// Frees the records let go since the last sync, in one pass over each list.
+	void DropReleasedRecords();
 };
 
 } // namespace eng

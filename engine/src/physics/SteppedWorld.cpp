@@ -57,4 +57,41 @@ void SteppedWorld::solveConstraints(btContactSolverInfo& solverInfo)
 	m_constraintSolver->allSolved(solverInfo, getDebugDrawer());
 }
 
+void SteppedWorld::addRigidBody(btRigidBody* body)
+{
+	const int moving = m_nonStaticRigidBodies.size();
+	btDiscreteDynamicsWorld::addRigidBody(body);
+	if (m_nonStaticRigidBodies.size() > moving)
+		m_movingSlots.Appended(m_nonStaticRigidBodies);
+}
+
+void SteppedWorld::addRigidBody(btRigidBody* body, int group, int mask)
+{
+	const int moving = m_nonStaticRigidBodies.size();
+	btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+	if (m_nonStaticRigidBodies.size() > moving)
+		m_movingSlots.Appended(m_nonStaticRigidBodies);
+}
+
+void SteppedWorld::removeRigidBody(btRigidBody* body)
+{
+	// What Bullet's own does: out of the moving bodies, then out of the
+	// collision world (whose list knows each object's place already).
+	m_movingSlots.Remove(m_nonStaticRigidBodies, body);
+	btCollisionWorld::removeCollisionObject(body);
+}
+
+void SteppedWorld::addConstraint(btTypedConstraint* constraint, bool disableCollisionsBetweenLinkedBodies)
+{
+	btDiscreteDynamicsWorld::addConstraint(constraint, disableCollisionsBetweenLinkedBodies);
+	m_constraintSlots.Appended(m_constraints);
+}
+
+void SteppedWorld::removeConstraint(btTypedConstraint* constraint)
+{
+	m_constraintSlots.Remove(m_constraints, constraint);
+	constraint->getRigidBodyA().removeConstraintRef(constraint);
+	constraint->getRigidBodyB().removeConstraintRef(constraint);
+}
+
 } // namespace eng::physics

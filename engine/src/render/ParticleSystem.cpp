@@ -49,7 +49,7 @@ void ParticleSystem::OnStart()
 {
 	// Each effect gets its own stream so effects never draw from the game's
 	// random source (which would change the game between quality levels).
-	m_random.seed(GetId().index * 2654435761u + GetId().generation);
+	m_random.seed(GetScene().NextStreamNumber() * 2654435761u + 1u);
 	if (playOnStart)
 		Play();
 }

@@ -10,6 +10,7 @@
 #include "eng/Presentation.h"
 #include "eng/Screen.h"
 #include "eng/UiElement.h"
+#include "eng/UiTouch.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +60,12 @@ struct ButtonFlag
 	bool RK_Inputs::*flag;
 };
 
+/// The held buttons; the right hand's is GRAB R here, with nothing in hand.
 const ButtonFlag cButtons[] = {
     {"Grab", &RK_Inputs::mouseLeft_input},           {"PunchLeft", &RK_Inputs::keyPunchLeft_Input},
     {"PunchRight", &RK_Inputs::keyPunchRight_Input}, {"KickLeft", &RK_Inputs::keyKickLeft_Input},
     {"KickRight", &RK_Inputs::keyKickRight_Input},   {"Jump", &RK_Inputs::keyJump_Input},
+    {"RightHand", &RK_Inputs::mouseRight_input},
 };
 
 /// The controls whose flags are set, for messages.
@@ -97,7 +100,7 @@ TEST_F(TouchControls, EachButtonHoldsItsOwnFlagUntilItsFingerLeavesTheScreen)
 	for (const ButtonFlag& b : cButtons)
 		Touch(finger++, Centre(b.control));
 	Step();
-	EXPECT_EQ(HeldFlags(Player()), "Grab PunchLeft PunchRight KickLeft KickRight Jump ");
+	EXPECT_EQ(HeldFlags(Player()), "Grab PunchLeft PunchRight KickLeft KickRight Jump RightHand ");
 	fixture.GetTestEngine().GetInput().ReleaseAll();
 	Step();
 	EXPECT_EQ(HeldFlags(Player()), "");
@@ -135,6 +138,40 @@ TEST_F(TouchControls, TheStickAsksForMovementByItsDirection)
 		Step();
 		EXPECT_EQ(Player().key_Inputs, Vec2());
 	}
+}
+
+// Pushed beyond 90 % of its radius, whichever way, the stick runs as the run
+// key does; it walks again only once back within 85 %, so a thumb wavering
+// at the rim keeps one stride. Letting go ends the run, and the next push
+// starts from walking.
+TEST_F(TouchControls, TheStickRunsAtItsRimAndWalksAgainWellWithinIt)
+{
+	const float radius = fixture.Get<eng::UiElement>("TouchControls/Joystick")->GetRect().Size().x * 0.5f;
+	const Vec2 centre = Centre("Joystick");
+	const Vec2 way = Vec2{0.6f, 0.8f}; // neither axis reaches 0.9 by itself at the rim
+	struct Push
+	{
+		float reach; ///< in radii from the centre
+		bool runs;
+	};
+	const Push pushes[] = {{0.5f, false}, {0.88f, false}, {0.92f, true},  {0.88f, true}, {1.5f, true},
+	                       {0.86f, true}, {0.84f, false}, {0.88f, false}, {1.0f, true}};
+	Touch(1, centre);
+	Step();
+	for (const Push& push : pushes)
+	{
+		SCOPED_TRACE(push.reach);
+		Touch(1, centre + way * (push.reach * radius));
+		Step();
+		EXPECT_EQ(Player().keyRun_Input, push.runs);
+		EXPECT_FALSE(Player().key_Inputs.IsZero()) << "and walks that way";
+	}
+	Lift(1, centre + way * radius);
+	Step();
+	EXPECT_FALSE(Player().keyRun_Input) << "let go";
+	Touch(1, centre + way * (0.88f * radius));
+	Step();
+	EXPECT_FALSE(Player().keyRun_Input) << "a new push walks";
 }
 
 // The drag area's finger stands in for the mouse: its movement of each
@@ -202,23 +239,18 @@ TEST_F(TouchControls, APauseTapCountsOnceHoweverLongOrShortItIs)
 	EXPECT_FALSE(Player().exit_Input);
 }
 
-// With nothing in hand, the aim and the equip button are hidden: a finger
-// where they sit lands on the drag area, reaches nothing and picks nothing
-// up.
-TEST_F(TouchControls, TheAimAndEquipButtonsAreHiddenWithNothingInHand)
+// With nothing in hand the right hand's button grabs and the equip button
+// is hidden: a finger where it sits lands on the drag area and picks
+// nothing up.
+TEST_F(TouchControls, BareHandedTheRightHandGrabsAndTheEquipButtonIsHidden)
 {
+	EXPECT_EQ(fixture.Get<eng::VirtualButton>("TouchControls/RightHand")->text, "GRAB R");
 	const Rukkus::Touchfield& area = *fixture.Get<Rukkus::Touchfield>("TouchControls/DragArea");
-	for (const char* control : {"Aim", "Equip"})
-	{
-		SCOPED_TRACE(control);
-		EXPECT_FALSE(fixture.Get<eng::UiElement>(std::string("TouchControls/") + control)->enabled);
-		Touch(1, Centre(control));
-		Step();
-		EXPECT_TRUE(area.Pressed);
-		EXPECT_FALSE(Player().mouseRight_input || Player().keyEquipRight_Input);
-		Lift(1, Centre(control));
-		Step();
-	}
+	EXPECT_FALSE(fixture.Get<eng::UiElement>("TouchControls/Equip")->enabled);
+	Touch(1, Centre("Equip"));
+	Step();
+	EXPECT_TRUE(area.Pressed);
+	EXPECT_FALSE(Player().keyEquipRight_Input);
 }
 
 // The bridge finds the snapshot it writes by itself: the fighter tagged
@@ -251,7 +283,7 @@ TEST(RK_Mobile_Input, WritesThePlayersSnapshotOrAStandInAndFindsItAgain)
 	RK_Inputs& player = *fixture.Get<RK_Inputs>("Player");
 	Bridge::RewriteButtonPress(RK_Inputs::Buttons::punchRightButton, true);
 	EXPECT_TRUE(player.keyPunchRight_Input) << "the new scene's player";
-	for (const auto outside : {RK_Inputs::Buttons{-1}, RK_Inputs::Buttons{9}})
+	for (const auto outside : {RK_Inputs::Buttons{-1}, RK_Inputs::Buttons{10}})
 		Bridge::RewriteButtonPress(outside, true);
 	EXPECT_EQ(HeldFlags(player), "PunchRight ") << "no button, no flag";
 }

@@ -77,14 +77,15 @@ std::string At(const Control& c, float dx = 0, float dy = 0)
 	return text;
 }
 
-/// Finger 1 down on the stick at `from` and pushed straight up past its rim
-/// 0.05 s later (the push starts at `from` + 0.05), lifted at `to`.
-std::string StickUp(const std::map<std::string, Control>& layout, double from, double to)
+/// Finger 1 down on the stick's centre at `from` and pushed straight up to
+/// `reach` of its radius 0.05 s later (the push starts at `from` + 0.05),
+/// lifted at `to`. Half the radius walks; the rim (1) runs.
+std::string StickUp(const std::map<std::string, Control>& layout, double from, double to, float reach = 0.5f)
 {
 	const Control& stick = layout.at("Joystick");
 	char text[256];
 	std::snprintf(text, sizeof text, "%.2f finger down 1 %s\n%.2f finger move 1 %s\n%.2f finger up 1\n", from,
-	              At(stick).c_str(), from + 0.05, At(stick, 0, -stick.h).c_str(), to);
+	              At(stick).c_str(), from + 0.05, At(stick, 0, -stick.h * 0.5f * reach).c_str(), to);
 	return text;
 }
 
@@ -144,27 +145,63 @@ float SpeedAlongZ(const support::CsvTable& trace, const Rows& rows, double from,
 	       static_cast<float>(to - from);
 }
 
-// A finger holding the stick pushed up walks the fighter forward, as fast
-// as W does with the keyboard (after 1.5 s under way, about 4.9 m/s of the
-// walk's 5.5: the legs take the rest back). Keys pressed meanwhile change
-// nothing (Shift would run): in touch mode the controls alone write the
-// snapshot.
-TEST(TouchPlay, AFingerPushingTheStickUpWalksForwardAtTheWalkingSpeed)
+// A finger holding the stick pushed up moves the fighter forward as the
+// keys do: at half the radius it walks as W does, at the rim it runs as
+// Shift and W do, in the run's stride, built up as fast. The same snapshot
+// makes the same steps (measured: the hips' paths match to the millimetre,
+// 4.88 m/s walking and 9.10 m/s running over the last 1.2 s, the legs
+// taking 10 to 15 % of the controller's speed back), so the hips keep within
+// 5 cm of the keys' all along and the speeds within 1 %: a push handed on a
+// frame late would be 18 cm behind at the run's speed.
+// The run ends before the Sandbox's edge, 20 m ahead. Keys pressed
+// meanwhile change nothing (Shift would run, S walk back): in touch mode the
+// controls alone write the snapshot.
+TEST(TouchPlay, AFingerOnTheStickWalksAndAtItsRimRunsAsTheKeysDo)
 {
 	const auto layout = TouchLayout("--scene Sandbox");
 	ASSERT_TRUE(layout.contains("Joystick"));
-	const support::CsvTable touch =
-	    PlaySandbox(StickUp(layout, 0.45, 4.5) + "1.0 down LeftShift\n1.0 down S\n3.5 up S\n", 4.5);
-	const support::CsvTable keys = PlaySandbox("0.5 down W\n4.5 up W\n", 4.5, "");
-	const Rows player = FighterRows(touch, "Player");
-	ASSERT_FALSE(player.empty());
-	for (const double t : {1.0, 2.0, 3.0, 4.0})
-		EXPECT_EQ(touch.Number(RowAt(touch, player, t), "move_y"), 1.0f) << t;
-	const float speed = SpeedAlongZ(touch, player, 2.0, 4.0);
-	EXPECT_NEAR(speed, SpeedAlongZ(keys, FighterRows(keys, "Player"), 2.0, 4.0), 0.03f * speed);
-	EXPECT_GT(speed, 0.85f * 5.5f);
-	EXPECT_LT(std::fabs(touch.Number(player.back(), "root_x")), 0.2f) << "straight ahead";
-	EXPECT_EQ(touch.Number(player.back(), "balanced"), 1.0f);
+	struct Case
+	{
+		const char* what;
+		float reach;
+		double until; ///< the finger lifts, the keys come up
+		const char* keys;
+		const char* ignored;
+		bool runs;
+		float speed; ///< the controller's, m/s; the legs take some of it back
+	};
+	const Case cases[] = {
+	    {"walk", 0.5f, 4.5, "0.5 down W\n", "1.0 down LeftShift\n1.0 down S\n3.5 up S\n", false, 5.5f},
+	    {"run", 1.0f, 2.8, "0.5 down LeftShift\n0.5 down W\n", "1.0 down S\n2.5 up S\n", true, 10.0f},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		const support::CsvTable touch = PlaySandbox(StickUp(layout, 0.45, c.until, c.reach) + c.ignored, c.until);
+		const support::CsvTable keys = PlaySandbox(c.keys, c.until, "");
+		const Rows player = FighterRows(touch, "Player");
+		const Rows typed = FighterRows(keys, "Player");
+		ASSERT_FALSE(player.empty());
+		for (double t = 1.0; t < c.until; t += 0.5)
+		{
+			const auto& row = RowAt(touch, player, t);
+			EXPECT_NEAR(touch.Number(row, "move_y"), c.reach, 1e-3f) << t;
+			EXPECT_EQ(touch.Number(row, "run_input"), c.runs ? 1.0f : 0.0f) << t;
+			EXPECT_EQ(touch.Number(row, "running"), c.runs ? 1.0f : 0.0f) << t;
+		}
+		float apart = 0.0f;
+		for (double t = 0.5; t < c.until - 0.05; t += 0.1)
+			apart = std::max(apart, std::fabs(touch.Number(RowAt(touch, player, t), "root_z") -
+			                                  keys.Number(RowAt(keys, typed, t), "root_z")));
+		EXPECT_LT(apart, 0.05f) << "the hips' way from the keys'";
+		const double from = c.until - 1.2, to = c.until - 0.04;
+		const float speed = SpeedAlongZ(touch, player, from, to);
+		const float typedSpeed = SpeedAlongZ(keys, typed, from, to);
+		EXPECT_NEAR(speed, typedSpeed, 0.01f * speed);
+		EXPECT_GT(speed, 0.85f * c.speed);
+		EXPECT_LT(std::fabs(touch.Number(player.back(), "root_x")), 0.2f) << "straight ahead";
+		EXPECT_EQ(touch.Number(player.back(), "balanced"), 1.0f);
+	}
 }
 
 // After a walk-up, a finger held on the punch button for a second winds the
@@ -225,7 +262,7 @@ TEST(TouchPlay, TwoFingersAtOnceJumpWhileWalking)
 		{
 			++jumps;
 			takeOff = trace.Number(row, "t");
-			EXPECT_EQ(trace.Number(row, "move_y"), 1.0f) << "walking as it jumps";
+			EXPECT_GT(trace.Number(row, "move_y"), 0.0f) << "walking as it jumps";
 		}
 		wasJumping = jumping;
 		highest = std::max(highest, trace.Number(row, "root_y"));
@@ -240,11 +277,9 @@ TEST(TouchPlay, TwoFingersAtOnceJumpWhileWalking)
 }
 
 // The layout of a phone held in landscape, at a 16:9 and a 20:9 screen, with
-// every button on show (a gun in hand shows AIM, and a weapon in hand the
-// equip button): the stick in thumb reach at the bottom left, the buttons at
-// the bottom right, PAUSE out of the thumbs' way under the top right corner,
-// nothing off the screen or on top of another control, everything scaled by
-// the screen's height, and the drag area under the rest. Only scenes the
+// every button on show (a weapon in hand shows the equip button): the stick in thumb reach at the bottom left, the
+// buttons at the bottom right, PAUSE out of the thumbs' way under the top right corner, nothing off the screen or on
+// top of another control, everything scaled by the screen's height, and the drag area under the rest. Only scenes the
 // player fights in show it, and not when the AI plays the player's fighter.
 TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
 {
@@ -257,7 +292,8 @@ TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
 	{
 		SCOPED_TRACE(screen.size);
 		const auto layout = TouchLayout("--scene Sandbox --prefs " + PistolProfile(), screen.size);
-		ASSERT_EQ(layout.size(), 11u) << "the drag area, the stick, six buttons, AIM, the equip button and PAUSE";
+		ASSERT_EQ(layout.size(), 11u) << "the drag area, the stick, seven buttons, the equip button and PAUSE";
+		EXPECT_EQ(layout.at("RightHand").text, "AIM") << "the gun in the right hand";
 		const float scale = screen.height / 720.0f;
 		const Control& area = layout.at("DragArea");
 		EXPECT_TRUE(area.x == 0 && area.y == 0 && area.w == screen.width && area.h == screen.height);
@@ -292,10 +328,56 @@ TEST(TouchPlay, TheLayoutFitsAPhoneInLandscapeAndShowsWhereThePlayerFights)
 		}
 	}
 	const auto match = TouchLayout("--scene \"3. Gameplay\"");
-	EXPECT_EQ(match.size(), 10u) << "the spawned player's controls";
-	EXPECT_FALSE(match.contains("Aim")) << "no gun in hand, no AIM";
+	EXPECT_EQ(match.size(), 11u) << "the spawned player's controls";
+	EXPECT_EQ(match.at("RightHand").text, "GRAB R") << "no gun in hand";
 	EXPECT_TRUE(TouchLayout("--scene \"3. Gameplay\" --autoplay").empty());
 	EXPECT_TRUE(TouchLayout("--scene \"2. MainMenu\"").empty());
+}
+
+// Bare-handed (the club put down with the equip button first: a hand that
+// holds a weapon takes nothing else), the right hand's button reads GRAB R,
+// and holding it and GRAB L after a walk up to the dummy lifts the dummy as
+// the two mouse buttons do: both hands hold, its hips rise 0.3 m above
+// their standing 1.05 m while held, and once the fingers lift it drops and
+// stands within 3 s.
+TEST(TouchPlay, BothGrabButtonsHeldAfterAWalkUpLiftTheDummy)
+{
+	const auto layout = TouchLayout("--scene Sandbox");
+	ASSERT_TRUE(layout.contains("Grab") && layout.contains("RightHand") && layout.contains("Equip"));
+	const std::string dump = support::TempPath("touch-grab.json");
+	for (const double walk : {0.5, 0.6, 0.7})
+	{
+		SCOPED_TRACE(walk);
+		const support::CsvTable trace =
+		    PlaySandbox(Finger(2, layout.at("Equip"), 0.3, 0.4) + StickUp(layout, 0.45, 0.5 + walk) +
+		                    Finger(2, layout.at("Grab"), 1.5, 3.5) + Finger(3, layout.at("RightHand"), 1.5, 3.5),
+		                7.0, "--touch --ui-dump " + dump);
+		const Rows player = FighterRows(trace, "Player");
+		ASSERT_FALSE(player.empty());
+		EXPECT_EQ(trace.Cell(RowAt(trace, player, 1.4), "weapon_right"), "") << "the club put down";
+		bool bothHeld = false;
+		for (const auto& row : player)
+			bothHeld = bothHeld || (trace.Number(row, "t") < 3.5 && trace.Number(row, "grabbing_left") == 1.0f &&
+			                        trace.Number(row, "grabbing_right") == 1.0f);
+		EXPECT_TRUE(bothHeld);
+		float highestHeld = 0.0f;
+		double standingAgain = -1.0;
+		for (const auto& row : FighterRows(trace, "EnemyAhead"))
+		{
+			const double t = trace.Number(row, "t");
+			if (trace.Number(row, "picked_up") == 1.0f)
+			{
+				EXPECT_LT(t, 3.55) << "let go with the fingers";
+				highestHeld = std::max(highestHeld, trace.Number(row, "root_y"));
+			}
+			if (t > 3.5 && standingAgain < 0.0 && trace.Number(row, "balanced") == 1.0f)
+				standingAgain = t;
+		}
+		EXPECT_GT(highestHeld, 1.05f + 0.3f) << "the dummy's hips rose";
+		ASSERT_GT(standingAgain, 0.0) << "the dummy stands again";
+		EXPECT_LT(standingAgain - 3.5, 3.0);
+		EXPECT_EQ(Shown(dump, "TouchControls/").at("RightHand").text, "GRAB R");
+	}
 }
 
 // With the pistol from the shop, a finger held on AIM raises the gun and
@@ -306,10 +388,10 @@ TEST(TouchPlay, AFingerOnAimWithThePistolRaisesItAndShootsTheDummyAhead)
 {
 	const std::string prefs = PistolProfile();
 	const auto layout = TouchLayout("--scene Sandbox --prefs " + prefs);
-	ASSERT_TRUE(layout.contains("Aim"));
+	ASSERT_TRUE(layout.contains("RightHand"));
 	const std::string still = support::TempPath("touch-aim-still.json");
 	const std::string slid = support::TempPath("touch-aim-slid.json");
-	const Control& aim = layout.at("Aim");
+	const Control& aim = layout.at("RightHand");
 	const std::string script =
 	    "0.5 finger down 2 " + At(aim) + "\n1.2 finger move 2 " + At(aim, 0, -60) + "\n1.3 finger up 2\n";
 	const support::CsvTable trace =

@@ -1,8 +1,10 @@
 // A new player's first matches, played with the keyboard and the club the
 // profile starts with: walk at the nearest enemy, swing once within reach,
 // back off after a hit. A few matches of a sweep over seeds, one for each
-// wave size, that such a player won; over 45 seeds it won 92 to 100 % of the
-// waves of one, 85 % of two and 55 to 60 % of three.
+// wave size, that such a player won; over seeds 1 to 45 (a match plays the
+// same in a fresh process and after others) it won 11 of the 12 waves of one,
+// 11 of 13 of two and 9 of 20 of three (12 of 20 while one swing could take
+// health two or three times).
 
 #include "NewPlayer.h"
 
@@ -18,7 +20,7 @@ TEST(NewPlayer, WinsAMatchAgainstAWaveOfOneTwoAndThreeWithTheStartingClub)
 		uint64_t seed;
 		int waveSize;
 	};
-	for (const Case c : {Case{12, 1}, Case{3, 2}, Case{5, 3}})
+	for (const Case c : {Case{12, 1}, Case{3, 2}, Case{6, 3}})
 	{
 		SCOPED_TRACE(c.seed);
 		const gametest::NewPlayerMatch match = gametest::PlayAsNewPlayer(c.seed, 60.0);

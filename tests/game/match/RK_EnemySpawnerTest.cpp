@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -104,6 +105,40 @@ TEST_F(Spawner, EnemiesAppearBesideTheSpawnPointFacingTheWorld)
 	// The player's fighter appears on its own point, with its own effect.
 	ASSERT_NE(spawner->player.Get(), nullptr);
 	EXPECT_LT(eng::Distance(spawner->player->GetPosition(), {0, 0, -6}), 1e-5f);
+}
+
+// Two enemies of a wave never appear at one spot (they stood inside one
+// another): a drawn spot already taken gives way to the next free one of the
+// area. An area of one spot still holds the whole wave.
+TEST_F(Spawner, EnemiesOfAWaveAppearAtSpotsOfTheirOwn)
+{
+	struct Case
+	{
+		const char* fields;
+		size_t spotsPerWave;
+	};
+	for (const Case c : {Case{R"(, "posRandomX": 1, "posRandomZ": 1)", 3}, Case{"", 1}})
+	{
+		SCOPED_TRACE(c.fields);
+		Load(c.fields);
+		const size_t firstWave = Enemies().size();
+		spawner->totalEnemy = 3;
+		for (int wave = 0; wave < 30; ++wave)
+		{
+			spawner->Spawn();
+			const std::vector<eng::SceneObject*> enemies = Enemies();
+			std::set<std::pair<long, long>> spots;
+			for (size_t i = enemies.size() - 3; i < enemies.size(); ++i)
+			{
+				const eng::Vec3 offset = enemies[i]->GetPosition() - eng::Vec3{15, 1, 1};
+				EXPECT_LE(std::abs(offset.x + 0.5f), 0.51f) << "within the area";
+				EXPECT_LE(std::abs(offset.z + 0.5f), 0.51f);
+				spots.insert({std::lround(offset.x), std::lround(offset.z)});
+			}
+			EXPECT_EQ(spots.size(), c.spotsPerWave) << "wave " << wave;
+		}
+		EXPECT_EQ(Enemies().size(), firstWave + 90);
+	}
 }
 
 TEST_F(Spawner, AWaveShowsOneEffectPerEnemyAtTheSpawnPointAndPlaysItsSound)

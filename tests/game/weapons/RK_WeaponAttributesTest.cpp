@@ -38,6 +38,9 @@ eng::Collision ContactWith(eng::RigidBody& struck, float speed)
 	return contact;
 }
 
+/// Physics steps (0.02 s) after which a weapon's next contact is a blow of its own.
+constexpr int cStepsPastABlow = static_cast<int>(Rukkus::WeaponBlows::cBlowSeconds / 0.02f) + 1;
+
 /// A bare dummy at the origin and one loose weapon of each kind a few metres off.
 class WeaponContact : public ::testing::Test
 {
@@ -77,6 +80,8 @@ TEST_F(WeaponContact, ABluntHitTakesHealthByRegionFromTheHitSpeedOn)
 	                      Case{"foot", EBodyPart::FootRight, 0.0f, club.limbHitDamage}})
 	{
 		SCOPED_TRACE(c.name);
+		// Each case a blow of its own.
+		world.Steps(cStepsPastABlow);
 		const float before = Health();
 		club.OnCollisionEnter(ContactWith(Part(c.part), club.impactRequiredDamage - c.belowHitSpeed));
 		EXPECT_FLOAT_EQ(before - Health(), c.damage);
@@ -86,9 +91,37 @@ TEST_F(WeaponContact, ABluntHitTakesHealthByRegionFromTheHitSpeedOn)
 	eng::SceneObject& glove = *world.Fixture().Find("Dummy/Player_Container/HandRight/GloveRight");
 	eng::Collision onGlove = ContactWith(Part(EBodyPart::HandRight), 500.0f);
 	onGlove.sceneObject = &glove;
+	world.Steps(cStepsPastABlow);
 	const float before = Health();
 	club.OnCollisionEnter(onGlove);
 	EXPECT_FLOAT_EQ(Health(), before);
+}
+
+// One swing meets a fighter with several parts in a few steps (a hammer on
+// the trunk, an arm and the head): the blow takes what its hardest-hit part
+// takes, not the sum (an enemy's hammer took 57 of the player's 100 at once).
+TEST_F(WeaponContact, OneSwingsContactsWithAFighterAreOneBlow)
+{
+	RK_WeaponAttributes& club = world.Weapon("Club");
+	const float speed = club.impactRequiredDamage + 20.0f;
+	const float start = Health();
+	club.OnCollisionEnter(ContactWith(Part(EBodyPart::BodyUpper), speed));
+	club.OnCollisionEnter(ContactWith(Part(EBodyPart::ArmLeft), speed));
+	world.Steps(1);
+	club.OnCollisionEnter(ContactWith(Part(EBodyPart::Head), speed));
+	club.OnCollisionEnter(ContactWith(Part(EBodyPart::Head), speed));
+	EXPECT_FLOAT_EQ(start - Health(), club.headHitDamage) << "the trunk's share, then the rest up to the head's";
+
+	// The next swing is a blow of its own.
+	world.Steps(cStepsPastABlow);
+	club.OnCollisionEnter(ContactWith(Part(EBodyPart::HandLeft), speed));
+	EXPECT_FLOAT_EQ(start - Health(), club.headHitDamage + club.limbHitDamage);
+
+	// Another weapon's contact in the same moment is another blow.
+	RK_WeaponAttributes& spear = world.Weapon("Spear");
+	const float before = Health();
+	spear.OnCollisionEnter(ContactWith(Part(EBodyPart::FootLeft), spear.impactRequiredDamage));
+	EXPECT_FLOAT_EQ(before - Health(), spear.limbHitDamage);
 }
 
 // A charged club or hammer now and then meets a part at 1300 to 1600 m/s:
