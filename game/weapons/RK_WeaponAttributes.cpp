@@ -58,17 +58,33 @@ void ForTree(eng::SceneObject& object, const std::function<void(eng::SceneObject
 
 void RK_WeaponAttributes::OnStart() { thisWeaponLayerRecord = GetSceneObject().layer; }
 
+namespace
+{
+
+// A held weapon hangs in its holder's tree, so it never strikes its holder.
+bool Foreign(const eng::Collision& collision, const eng::SceneObject& weapon)
+{
+	return collision.sceneObject != nullptr && &collision.sceneObject->GetRoot() != &weapon.GetRoot();
+}
+
+} // namespace
+
 void RK_WeaponAttributes::OnCollisionEnter(const eng::Collision& collision)
 {
-	// A held weapon hangs in its holder's tree, so it never strikes its holder.
-	if (collision.sceneObject == nullptr || &collision.sceneObject->GetRoot() == &GetSceneObject().GetRoot())
+	if (!Foreign(collision, GetSceneObject()))
 		return;
-	const bool hits = collision.relativeVelocity.Length() >= impactRequiredDamage;
-	if (hits && isBlade)
-		Sever(collision);
-	else if (hits)
-		Hit(collision);
+	Strike(collision);
 	Pierce(collision);
+}
+
+void RK_WeaponAttributes::Strike(const eng::Collision& collision)
+{
+	if (!Foreign(collision, GetSceneObject()) || collision.relativeVelocity.Length() < impactRequiredDamage)
+		return;
+	if (isBlade)
+		Sever(collision);
+	else
+		Hit(collision);
 }
 
 void RK_WeaponAttributes::Sever(const eng::Collision& collision) const

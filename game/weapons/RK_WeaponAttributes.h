@@ -113,6 +113,10 @@ public:
 	/// Records the weapon's own layer.
 	void OnStart() override;
 	void OnCollisionEnter(const eng::Collision& collision) override;
+	/// A contact of the weapon, or of the hand that holds it, with something
+	/// else than its holder: at the hit speed a blade cuts off the part it
+	/// meets and any other weapon takes health.
+	void Strike(const eng::Collision& collision);
 	/// Joint, reset-switch and layer upkeep, after every other update.
 	void OnLateUpdate() override;
 

@@ -19,16 +19,24 @@ void RK_WeaponHolder::SetBareHand()
 		attackForce = hub->controller->punchForce;
 	weaponPhysics = GetComponent<eng::RigidBody>();
 	attackPoint = &GetSceneObject();
+	weapon = nullptr;
 	if (hub != nullptr && hub->sound != nullptr)
 		attackSounds = hub->sound->attackSounds;
 }
 
-void RK_WeaponHolder::SetWeapon(const RK_WeaponAttributes& weapon, RK_Dependencies& fighter)
+void RK_WeaponHolder::SetWeapon(RK_WeaponAttributes& held, RK_Dependencies& fighter)
 {
-	attackForce = weapon.attackForce;
-	attackPoint = weapon.attackPoint;
-	weaponPhysics = weapon.weaponPhysics;
+	attackForce = held.attackForce;
+	attackPoint = held.attackPoint;
+	weaponPhysics = held.weaponPhysics;
+	weapon = &held;
 	dependencies = &fighter;
+}
+
+void RK_WeaponHolder::OnCollisionEnter(const eng::Collision& collision)
+{
+	if (RK_WeaponAttributes* held = weapon.Get())
+		held->Strike(collision);
 }
 
 void RK_WeaponHolder::Register(eng::ComponentRegistry& registry)

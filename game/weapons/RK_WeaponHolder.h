@@ -38,6 +38,8 @@ public:
 	eng::Ref<eng::SceneObject> attackPoint;
 	/// Clips played at a strike; the sound player's attack clips for a bare hand.
 	std::vector<eng::AudioClipRef> attackSounds;
+	/// The weapon the hand holds, or none for a bare hand.
+	eng::Ref<RK_WeaponAttributes> weapon;
 
 	/// Makes the holder the bare hand once the fighter is built.
 	void OnCreate() override;
@@ -46,7 +48,11 @@ public:
 	/// body and node and the fighter's attack clips.
 	void SetBareHand();
 	/// Strike with a weapon the hand now holds, for the fighter that holds it.
-	void SetWeapon(const RK_WeaponAttributes& weapon, RK_Dependencies& fighter);
+	void SetWeapon(RK_WeaponAttributes& held, RK_Dependencies& fighter);
+	/// Up close the hand holding a weapon meets the target before the weapon
+	/// does (a short blade, a club's head swung past a chest): the hand's
+	/// contact lands the weapon's blow, counted once with the weapon's own.
+	void OnCollisionEnter(const eng::Collision& collision) override;
 };
 
 } // namespace Rukkus

@@ -3,8 +3,11 @@
 #include "body/RK_Dependencies.h"
 #include "body/RK_Player.h"
 #include "control/RK_Controller.h"
+#include "damage/RK_Dismemberment.h"
+#include "damage/RK_Health.h"
 #include "input/RK_Inputs.h"
 #include "weapons/RK_WeaponAttributes.h"
+#include "weapons/RK_WeaponHolder.h"
 #include "weapons/RK_Weapons.h"
 
 #include "eng/Collision.h"
@@ -31,7 +34,9 @@ constexpr int cFollowSteps = 30;
 /// Seeds tried for the first frame to draw the wind-up asked for.
 constexpr uint64_t cSeedsToTry = 64;
 
-/// Remembers the fastest contact of the object it sits on with one fighter.
+/// Remembers the fastest contact of the object it sits on with one fighter:
+/// on the weapon and on the hand that holds it, whose contact up close lands
+/// the weapon's blow too.
 class StrikeProbe final : public eng::Component
 {
 public:
@@ -70,6 +75,18 @@ std::string TrialScene(const StrikeTrial& trial)
 	      << trial.distance << R"(], "rotation": [0, 180, 0],
 		 "overrides": {"": {"RK_Inputs": {"enabled": false}, "RK_Weapons": {"weaponsHolder": []}}}}]})";
 	return scene.str();
+}
+
+/// Health lost or a part cut off; every fighter starts a trial at 100.
+bool Hurt(const RK_Dependencies& fighter)
+{
+	if (fighter.health != nullptr && fighter.health->playerHealth < 100.0f)
+		return true;
+	for (size_t part = 0; part < cBodyPartCount; ++part)
+		if (fighter.dismember != nullptr &&
+		    fighter.dismember->IsSevered(fighter.player->Physics(static_cast<EBodyPart>(part))->GetSceneObject()))
+			return true;
+	return false;
 }
 
 RK_Dependencies* Fighter(eng::Scene& scene, std::string_view name)
@@ -148,7 +165,8 @@ StrikeResult RunStrike(const eng::ComponentRegistry& registry, const std::string
 		weapon->weaponPhysics->collisionDetection = trial.detection;
 		result.hitSpeed = weapon->impactRequiredDamage;
 		StrikeProbe& probe = weapon->GetSceneObject().AddComponent<StrikeProbe>();
-		probe.fighter = dummy;
+		StrikeProbe& handProbe = striker->weapons->equipRight->GetSceneObject().AddComponent<StrikeProbe>();
+		probe.fighter = handProbe.fighter = dummy;
 
 		RK_Inputs& inputs = *striker->inputs;
 		inputs.keyPunchRight_Input = true;
@@ -158,7 +176,8 @@ StrikeResult RunStrike(const eng::ComponentRegistry& registry, const std::string
 		world.Steps(cFollowSteps);
 		const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
 		result.microsecondsPerStep = spent.count() / cFollowSteps;
-		result.fastestContact = probe.fastest;
+		result.fastestContact = std::max(probe.fastest, handProbe.fastest);
+		result.hurt = Hurt(*dummy);
 		return result;
 	}
 	result.error = "no seed draws wind-up " + std::to_string(trial.pose);

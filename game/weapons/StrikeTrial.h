@@ -33,11 +33,14 @@ struct StrikeTrial
 
 struct StrikeResult
 {
-	/// The fastest contact of the weapon with the dummy's parts, m/s.
+	/// The fastest contact of the weapon, or of the hand holding it, with the
+	/// dummy's parts, m/s.
 	float fastestContact = 0.0f;
 	/// The weapon's impactRequiredDamage: a contact this fast hits.
 	float hitSpeed = 0.0f;
 	bool Registered() const { return fastestContact >= hitSpeed && hitSpeed > 0.0f; }
+	/// The dummy lost health or a part by the end of the trial.
+	bool hurt = false;
 	/// Game time spent per physics step from the release on, microseconds.
 	double microsecondsPerStep = 0.0;
 	/// Empty, or why the trial could not run.

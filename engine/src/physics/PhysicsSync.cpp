@@ -30,6 +30,36 @@ btTransform ShapePose(const Collider& collider)
 	return ToBt(object.TransformPoint(collider.center), object.GetRotation());
 }
 
+/// A pose within an ancestor's frame, with the scale that frame has.
+struct FrameInAncestor
+{
+	Vec3 position;
+	Quat rotation = Quat::Identity();
+	Vec3 scale = Vec3::One();
+};
+
+/// The pose of object in ancestor's unscaled frame, composed down the tree
+/// from ancestor the way the scene composes world poses from the root.
+FrameInAncestor FrameIn(const SceneObject& object, const SceneObject& ancestor)
+{
+	if (&object == &ancestor || object.GetParent() == nullptr)
+		return {Vec3{}, Quat::Identity(), ancestor.GetLossyScale()};
+	const FrameInAncestor parent = FrameIn(*object.GetParent(), ancestor);
+	return {parent.position + parent.rotation * object.GetLocalPosition().Scaled(parent.scale),
+	        parent.rotation * object.GetLocalRotation(), parent.scale.Scaled(object.GetLocalScale())};
+}
+
+/// Pose of a solid collider's shape in its body's object frame. Taken from
+/// the local poses, not from the two world poses: those carry round-off that
+/// grows with the distance from the origin (about 1e-6 m at 10 m), which made
+/// the gloves' and shoes' shapes look moved every other step, and every
+/// re-placing threw away their body's contacts.
+btTransform ShapePoseInBody(const Collider& collider, const SceneObject& bodyObject)
+{
+	const FrameInAncestor frame = FrameIn(collider.GetSceneObject(), bodyObject);
+	return ToBt(frame.position + frame.rotation * collider.center.Scaled(frame.scale), frame.rotation);
+}
+
 /// Per-second decay rate to Bullet's per-second damping fraction.
 btScalar Damping(float rate)
 {
@@ -197,7 +227,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record)
 	}
 	if (solidOnBody && !body->shapeDirty && &object != &ownerBody->GetSceneObject())
 	{
-		const btTransform relative = ObjectPose(ownerBody->GetSceneObject()).inverse() * ShapePose(collider);
+		const btTransform relative = ShapePoseInBody(collider, ownerBody->GetSceneObject());
 		if (!(relative.getOrigin() - record.relative.getOrigin()).fuzzyZero() ||
 		    std::fabs(std::fabs(relative.getRotation().dot(record.relative.getRotation())) - 1) > btScalar(1e-6))
 			body->shapeDirty = true;
@@ -280,7 +310,6 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 {
 	record.shapeDirty = false;
 	const SceneObject& object = record.body->GetSceneObject();
-	const btTransform objectPose = ObjectPose(object);
 	const btTransform oldCom = record.comLocal;
 
 	record.solids.clear();
@@ -295,7 +324,7 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& record)
 	btScalar totalVolume = 0;
 	for (ColliderRecord* solid : record.solids)
 	{
-		solid->relative = objectPose.inverse() * ShapePose(*solid->collider);
+		solid->relative = ShapePoseInBody(*solid->collider, object);
 		compound->addChildShape(solid->relative, solid->shape.get());
 		const Vec3 scale = AbsScale(solid->collider->GetSceneObject().GetLossyScale());
 		masses.push_back(ShapeVolume(*solid->collider, scale));
@@ -452,6 +481,9 @@ void PhysicsWorld::Impl::CarryCodeMove(BodyRecord& record)
 	const btTransform pose = ObjectPose(object) * record.comLocal;
 	body.setInterpolationWorldTransform(pose);
 	body.setWorldTransform(pose);
+	// Bullet turns the inertia into world axes only as it integrates: without
+	// this the next substep would turn the body as if it still faced the old way.
+	body.updateInertiaTensor();
 	// A move by code out of bounds is not a pose to come back to.
 	if (IsSanePose(pose))
 		record.lastGood = pose;

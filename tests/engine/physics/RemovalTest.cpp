@@ -146,16 +146,16 @@ TEST(Removal, WhatRemainsSimulatesAsBefore)
 	const RemovalCase cases[] = {
 	    {"the body of a chest, with its own joint and the joints of head and arms to it",
 	     [](Arena& arena, Doom& doom) { doom.components.emplace_back(arena.Parts(1)[2]->GetComponent<RigidBody>()); },
-	     "b0d0e0adab1dd3ee"},
+	     "0c113e5c8c377985"},
 	    {"one of two colliders of a crate",
 	     [](Arena& arena, Doom& doom) {
 		     doom.components.emplace_back(arena.crates[1]->GetSceneObject().GetChildren()[0]->GetComponent<Collider>());
 	     },
-	     "d055d627971ce640"},
+	     "52e1ec6a2d88eebb"},
 	    {"the joint of an arm alone",
 	     [](Arena& arena, Doom& doom)
 	     { doom.components.emplace_back(arena.Parts(1)[4]->GetComponent<ConfigurableJoint>()); },
-	     "5add7f13bfcbceff"},
+	     "74e9c1835c9c3756"},
 	    {"two figures and a crate in one pass",
 	     [](Arena& arena, Doom& doom)
 	     {
@@ -163,7 +163,7 @@ TEST(Removal, WhatRemainsSimulatesAsBefore)
 		     doom.objects.emplace_back(arena.figures[2]);
 		     doom.objects.emplace_back(&arena.crates[0]->GetSceneObject());
 	     },
-	     "978957cf451a2c16"},
+	     "545ed56546d5ee88"},
 	};
 	for (const RemovalCase& removal : cases)
 	{

@@ -172,7 +172,7 @@ TEST(Fight, WalkingUpToTheFighterAheadAndPunchingKnocksItOut)
 		int walkFrames;
 		float endsNear; ///< metres between the hips when the punch goes
 	};
-	for (const Case& c : {Case{19, 0.65f}, Case{17, 0.85f}, Case{15, 1.2f}})
+	for (const Case& c : {Case{21, 0.65f}, Case{18, 0.85f}, Case{16, 1.2f}})
 		for (int windUp = 0; windUp < 3; ++windUp)
 		{
 			SCOPED_TRACE(testing::Message() << "walked " << c.walkFrames << " frames, wind-up " << windUp);

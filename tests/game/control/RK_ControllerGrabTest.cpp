@@ -485,7 +485,7 @@ private:
 // marked, limp and its hips rise; let go, it lands and stands again.
 TEST(SandboxGrab, WalkingUpToTheDummyAndHoldingBothButtonsPicksItUp)
 {
-	for (const int walkFrames : {23, 25, 30, 35, 40})
+	for (const int walkFrames : {23, 25, 30, 35, 42})
 	{
 		SCOPED_TRACE(walkFrames);
 		SandboxGrab sandbox;

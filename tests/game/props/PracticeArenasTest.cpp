@@ -66,7 +66,7 @@ TEST(PracticeArenas, TheUpdraftLiftsThePlayerOffTheFloor)
 {
 	Arena course("Practice Course");
 	float highest = 0.0f;
-	course.Walk(EKey::W, 35);
+	course.Walk(EKey::W, 40);
 	for (int i = 0; i < 100; ++i)
 	{
 		course.world.Steps(1);

@@ -47,6 +47,23 @@ TEST_P(EveryWeapon, AFullChargeStrikeMeetsADummyInItsPathInTenOfTenTries)
 	EXPECT_EQ(registered, 10);
 }
 
+// Up close the hand holding a short weapon meets the dummy before the weapon
+// does: its contact lands the weapon's blow, so a full charge at clinch range
+// meets it at every centimetre.
+TEST(ShortWeapons, AFullChargeStrikeAtClinchRangeMeetsTheDummyAtEveryCentimetre)
+{
+	for (const char* weapon : {"Knife", "Pistol"})
+		for (int centimetres = 70; centimetres <= 78; ++centimetres)
+		{
+			const Rukkus::StrikeTrial trial{weapon, 0.01f * static_cast<float>(centimetres), 0};
+			const Rukkus::StrikeResult result = Rukkus::RunStrike(gametest::GameRegistry(), RK_DATA_DIR, trial);
+			ASSERT_EQ(result.error, "");
+			EXPECT_TRUE(result.Registered() && result.hurt)
+			    << weapon << " at " << trial.distance << " m: fastest contact " << result.fastestContact
+			    << (result.hurt ? "" : ", the dummy unhurt");
+		}
+}
+
 class HeldCockedUp : public ::testing::TestWithParam<std::string>
 {
 };
@@ -79,38 +96,43 @@ int SeveredParts(const Rukkus::RK_Dependencies& fighter)
 }
 
 // What a player does in the sandbox with the weapon chosen in the shop: walk
-// up to the dummy ahead, hold E for a second and let go. Whether the swing
-// meets it depends on the wind-up and the distance; of five walk-ups of
-// different lengths at least four hurt it: a blade cuts a part off, any other
-// weapon takes health.
+// up to the dummy ahead, hold E for about a second and let go. Whether the
+// swing meets it depends on the wind-up, the distance and the hold, so the
+// walk-ups sweep 15 to 42 frames with holds of 0.8, 1 and 1.2 s: at least
+// four in five hurt it. A blade cuts a part off, any other weapon takes health.
 TEST_P(EveryWeapon, WalkingUpToTheDummyAndSwingingHurtsItInMostTries)
 {
 	const std::vector<std::string>& set = gametest::WeaponSet();
 	const int chosen = static_cast<int>(std::find(set.begin(), set.end(), GetParam()) - set.begin());
+	int tries = 0;
 	int hurt = 0;
-	for (const int walkFrames : {19, 24, 28, 33, 37})
-	{
-		SCOPED_TRACE(walkFrames);
-		eng::PreferencesStore profile;
-		profile.SetInt("CHOOSENWEAPON", chosen);
-		gametest::FighterWorld world;
-		world.LoadFile("scenes/Sandbox.json");
-		world.Steps(25);
-		const Rukkus::RK_WeaponAttributes* weapon = world.Fighter("Player").weapons->HeldWeapon(false);
-		ASSERT_NE(weapon, nullptr);
-		ASSERT_EQ(weapon->GetSceneObject().name, GetParam());
-		world.Hold(eng::EKey::W, walkFrames);
-		world.Hold(eng::EKey::E, 50);
-		world.Steps(30);
-		const Rukkus::RK_Dependencies& dummy = world.Fighter("EnemyAhead");
-		const bool hurtIt = weapon->isBlade ? SeveredParts(dummy) > 0 : dummy.health->playerHealth < 100.0f;
-		hurt += hurtIt ? 1 : 0;
-		if (!weapon->isBlade)
+	std::string missed;
+	for (const int holdFrames : {40, 50, 60})
+		for (int walkFrames = 15; walkFrames <= 42; ++walkFrames)
 		{
-			EXPECT_EQ(SeveredParts(dummy), 0) << "only blades cut";
+			eng::PreferencesStore profile;
+			profile.SetInt("CHOOSENWEAPON", chosen);
+			gametest::FighterWorld world;
+			world.LoadFile("scenes/Sandbox.json");
+			world.Steps(25);
+			const Rukkus::RK_WeaponAttributes* weapon = world.Fighter("Player").weapons->HeldWeapon(false);
+			ASSERT_NE(weapon, nullptr);
+			ASSERT_EQ(weapon->GetSceneObject().name, GetParam());
+			world.Hold(eng::EKey::W, walkFrames);
+			world.Hold(eng::EKey::E, holdFrames);
+			world.Steps(30);
+			const Rukkus::RK_Dependencies& dummy = world.Fighter("EnemyAhead");
+			const bool hurtIt = weapon->isBlade ? SeveredParts(dummy) > 0 : dummy.health->playerHealth < 100.0f;
+			++tries;
+			hurt += hurtIt ? 1 : 0;
+			if (!hurtIt)
+				missed += " " + std::to_string(walkFrames) + "/" + std::to_string(holdFrames);
+			if (!weapon->isBlade)
+			{
+				EXPECT_EQ(SeveredParts(dummy), 0) << "only blades cut";
+			}
 		}
-	}
-	EXPECT_GE(hurt, 4);
+	EXPECT_GE(hurt * 5, tries * 4) << hurt << " of " << tries << " hurt it; missed (walk/hold frames):" << missed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Set, EveryWeapon, ::testing::ValuesIn(gametest::WeaponSet()),
