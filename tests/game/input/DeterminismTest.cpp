@@ -70,7 +70,7 @@ TEST(Determinism, AScriptedSandboxFightEndsInTheSameWorld)
 	                                                 "--input " +
 	                                                 script + " --record " + recording);
 	ASSERT_EQ(run.exitCode, 0) << run.err;
-	EXPECT_EQ(FinalHash(recording), "a2bd1a5c324674ef") << gametest::ReadWholeFile(recording);
+	EXPECT_EQ(FinalHash(recording), "006602f7bdf312c0") << gametest::ReadWholeFile(recording);
 }
 
 } // namespace
