@@ -4,6 +4,7 @@
 #include "eng/Engine.h"
 #include "eng/MeshRenderer.h"
 #include "eng/PresentationFields.h"
+#include "eng/Random.h"
 #include "eng/Scene.h"
 #include "eng/SceneObject.h"
 
@@ -20,11 +21,13 @@ void RK_Stain::OnCreate()
 
 void RK_Stain::OnStart()
 {
-	eng::Engine& engine = GetScene().GetEngine();
-	const bool light = engine.GetRandom().Range(0, 2) == 0;
+	// How many stains there are depends on the particle budget of the
+	// graphics quality, so they draw from a stream of their own.
+	eng::Random looks(GetScene().NextStreamSeed());
+	const bool light = looks.Range(0, 2) == 0;
 	if (eng::MeshRenderer* renderer = GetComponent<eng::MeshRenderer>())
 		renderer->SetMaterial(light ? lightVariant : darkVariant);
-	const float growth = engine.GetRandom().Range(minSize, maxSize);
+	const float growth = looks.Range(minSize, maxSize);
 	const eng::Vec3 size = GetSceneObject().GetLocalScale();
 	GetSceneObject().SetLocalScale({growth + size.x, 2.0f * size.y, growth + size.z});
 	Invoke("StartFade", stainDuration, [this] { StartFade(); });

@@ -72,11 +72,13 @@ public:
 	/// (SceneObject::Watch): a system that has seen the same value has seen
 	/// every move of the objects it watches, whatever else moved.
 	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
-	/// 1, 2, 3... from each scene load on: a number for each effect that
-	/// seeds a random stream of its own. Counted per scene, so that a scene
-	/// plays the same whatever ran before it in the process (object ids come
-	/// from one table for the whole process, and carry its history).
-	uint32_t NextStreamNumber() { return ++m_streamsNumbered; }
+	/// A seed for a random stream of an effect's own, so that what only shows
+	/// (particles, stains, at any graphics quality) never draws from the
+	/// game's random source. Streams are numbered 1, 2, 3... from each scene
+	/// load on, so that a scene plays the same whatever ran before it in the
+	/// process (object ids come from one table for the whole process, and
+	/// carry its history); the number is spread over the seed's bits.
+	uint32_t NextStreamSeed() { return ++m_streamsNumbered * 2654435761u + 1u; }
 
 	// --- Finding --------------------------------------------------------------
 	/// First active object with that tag.

@@ -47,9 +47,7 @@ int ParticleSystem::GetTotalParticleCount() { return s_totalParticles; }
 
 void ParticleSystem::OnStart()
 {
-	// Each effect gets its own stream so effects never draw from the game's
-	// random source (which would change the game between quality levels).
-	m_random.seed(GetScene().NextStreamNumber() * 2654435761u + 1u);
+	m_random.seed(GetScene().NextStreamSeed());
 	if (playOnStart)
 		Play();
 }

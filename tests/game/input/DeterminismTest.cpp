@@ -70,7 +70,7 @@ TEST(Determinism, AScriptedSandboxFightEndsInTheSameWorld)
 	                                                 "--input " +
 	                                                 script + " --record " + recording);
 	ASSERT_EQ(run.exitCode, 0) << run.err;
-	EXPECT_EQ(FinalHash(recording), "5477ad7deb272ebd") << gametest::ReadWholeFile(recording);
+	EXPECT_EQ(FinalHash(recording), "37030bb0957a198e") << gametest::ReadWholeFile(recording);
 }
 
 } // namespace
