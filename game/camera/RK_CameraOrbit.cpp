@@ -2,6 +2,7 @@
 
 #include "body/RK_Dependencies.h"
 #include "camera/Orbit.h"
+#include "input/InputBindings.h"
 #include "weapons/RK_Weapons.h"
 
 #include "eng/Camera.h"
@@ -36,12 +37,14 @@ void RK_CameraOrbit::OnUpdate()
 	eng::Engine& engine = GetScene().GetEngine();
 	const eng::Input& input = engine.GetInput();
 	const float dt = engine.GetTime().deltaTime;
-	// The mouse is finger 0: dragging a control of the UI is not looking about.
+	// The mouse is finger 0: dragging a control of the UI is not looking
+	// about. The pad's look stick turns it as the mouse does.
 	const eng::UiSystem* ui = GetScene().GetSystem<eng::UiSystem>();
 	const RK_Weapons* aim = holdWhileAiming != nullptr ? holdWhileAiming->weapons.Get() : nullptr;
 	const bool aiming = aim != nullptr && (aim->shootingLeft || aim->shootingRight);
 	if ((ui == nullptr || !ui->IsPointerCaptured(0)) && !aiming)
-		Orbit::Turn(currentX, currentY, input.GetMouseDelta(), dt * rotateSensitivity, true, minAngle, maxAngle);
+		Orbit::Turn(currentX, currentY, InputBindings::Of(GetScene()).LookPixels(input), dt * rotateSensitivity, true,
+		            minAngle, maxAngle);
 
 	eng::Camera* camera = GetComponent<eng::Camera>();
 	if (camera == nullptr)

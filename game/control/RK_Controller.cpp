@@ -40,6 +40,21 @@ constexpr JointPose::PartPose cKneel[] = {
 
 eng::Vec3 Flattened(eng::Vec3 v) { return {v.x, 0.0f, v.z}; }
 
+/// The camera the player sees through: the free view while it is in use,
+/// else the fighter's follow camera.
+const eng::Camera* SeenCamera(const RK_Camera& camera, const eng::Scene& scene)
+{
+	const eng::Camera* main = eng::Camera::GetMain(scene);
+	return main != nullptr ? main : camera.followCamera.Get();
+}
+
+/// The keys walk and the fighter turns as seen through the camera: in orbit
+/// mode, and in a free view, which may look from anywhere.
+bool MovesAsSeen(const RK_Camera& camera, const eng::Camera* seen)
+{
+	return camera.cameraRotation || seen != camera.followCamera.Get();
+}
+
 /// The horizontal vector `from` turned toward `to` about the world's up axis
 /// by the fraction t of the angle between them, its length eased by t too.
 /// A plain slerp turns two opposite vectors about any axis square to them:
@@ -132,9 +147,10 @@ void RK_Controller::Direction()
 	if (!inputs.simpleAI && camera != nullptr)
 	{
 		const eng::Vec2 keys = inputs.key_Inputs;
-		if (camera->cameraRotation && camera->followCamera != nullptr)
+		const eng::Camera* seen = SeenCamera(*camera, GetScene());
+		if (seen != nullptr && MovesAsSeen(*camera, seen))
 		{
-			const eng::SceneObject& view = camera->followCamera->GetSceneObject();
+			const eng::SceneObject& view = seen->GetSceneObject();
 			raw = Flattened(view.Forward() * keys.y + view.Right() * keys.x);
 		}
 		else
@@ -264,15 +280,19 @@ void RK_Controller::Rotate()
 	const RK_Camera* camera = dependencies->playerCamera.Get();
 	if (camera == nullptr || camera->followCamera == nullptr)
 		return;
-	camDir = Flattened(camera->followCamera->GetSceneObject().Forward());
-	if (hasMove && camera->cameraRotation && !shooting)
+	const eng::Camera* seen = SeenCamera(*camera, GetScene());
+	const bool asSeen = MovesAsSeen(*camera, seen);
+	camDir = Flattened(seen->GetSceneObject().Forward());
+	if (hasMove && asSeen && !shooting)
 		TurnToward(eng::Quat::LookRotation(moveDir));
 	else if (shooting)
 		TurnToward(eng::Quat::LookRotation(camDir));
-	else if (headTracking && camera->cameraRotation && state.balanced && DistanceToTarget() > 1.5f && !grabbing)
+	else if (headTracking && asSeen && state.balanced && DistanceToTarget() > 1.5f && !grabbing)
 		TurnToward(TrackerFacing());
 
-	if (camera->cameraRotation)
+	// In the fixed-angle view the look control turns the fighter; in a free
+	// view it turns the camera alone.
+	if (asSeen)
 		return;
 	if (inputs.keyLook_Input)
 	{

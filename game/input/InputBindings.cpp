@@ -279,6 +279,11 @@ eng::Vec2 InputBindings::MoveStick(const eng::Input& input) const
 	                       m_deadZone);
 }
 
+eng::Vec2 InputBindings::LookPixels(const eng::Input& input) const
+{
+	return input.GetMouseDelta() + LookStick(input) * m_lookSpeed;
+}
+
 eng::Vec2 InputBindings::LookStick(const eng::Input& input) const
 {
 	const bool left = !m_moveOnLeft;

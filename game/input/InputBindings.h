@@ -78,8 +78,10 @@ public:
 	/// taken out: zero inside it, then rising from 0 to 1 at full tilt.
 	eng::Vec2 MoveStick(const eng::Input& input) const;
 	eng::Vec2 LookStick(const eng::Input& input) const;
-	/// Pointer pixels a frame that the look stick gives at full tilt.
-	float GetLookSpeed() const { return m_lookSpeed; }
+	/// Pointer pixels this frame for looking about: the mouse's motion and
+	/// the look stick's, which stands in for it (lookSpeed pixels a frame at
+	/// full tilt).
+	eng::Vec2 LookPixels(const eng::Input& input) const;
 
 	/// A control's code in the preferences store: stable across versions of
 	/// the game, whatever keys they add (a hash of the control's name).

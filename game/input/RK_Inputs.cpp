@@ -58,7 +58,7 @@ void RK_Inputs::SampleDevices()
 	// The look stick stands in for the pointer, with look held while it is
 	// off centre, so it turns the fighter (or the orbit camera) by itself.
 	const eng::Vec2 look = bindings.LookStick(input);
-	mouse_Inputs = input.GetMouseDelta() + look * bindings.GetLookSpeed();
+	mouse_Inputs = bindings.LookPixels(input);
 	const bool lookKeyWasHeld = m_lookKeyHeld;
 	m_lookKeyHeld = keyLook_Input;
 	keyLook_Input = keyLook_Input || !look.IsZero();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -120,6 +122,56 @@ TEST(RK_CameraOrbit, TheSandboxSwitchesToAFreeCameraAroundTheFighterAndBack)
 	view.ExpectInFrame("Player/Player_Container/Head");
 	EXPECT_LT(view.OnScreen("Player/Player_Container/Head").z, 8.0f);
 	EXPECT_EQ(follow->fieldOfView, 70.0f);
+}
+
+// In the free view W walks where the camera looks and the look control turns
+// the camera alone: turned by the mouse or by the pad's look stick, whichever
+// way it faces, the fighter walks away from it (it used to walk along the
+// follow camera's axes, which the player no longer sees, and the stick did
+// not turn the free camera).
+TEST(RK_CameraOrbit, InTheFreeViewTheFighterWalksWhereTheCameraLooks)
+{
+	struct Turn
+	{
+		const char* name;
+		Vec2 mousePixels;
+		float stickSeconds;
+	};
+	const Turn turns[] = {
+	    {"unturned", {0, 0}, 0.0f},      {"mouse right", {300, 0}, 0.0f}, {"mouse left", {-300, 0}, 0.0f},
+	    {"mouse about", {700, 0}, 0.0f}, {"stick right", {0, 0}, 0.6f},   {"stick further", {0, 0}, 1.2f},
+	};
+	auto flat = [](Vec3 v) { return Vec3{v.x, 0.0f, v.z}.Normalized(); };
+	auto degreesBetween = [](Vec3 a, Vec3 b) { return std::acos(std::clamp(Dot(a, b), -1.0f, 1.0f)) * eng::cRadToDeg; };
+	for (const Turn& turn : turns)
+	{
+		SCOPED_TRACE(turn.name);
+		SandboxView view(false);
+		support::TestEngine& engine = view.fixture.GetTestEngine();
+		const eng::Camera* free = view.fixture.Get<eng::Camera>("Free Camera");
+		ASSERT_NE(free, nullptr);
+		engine.Simulate(0.5f);
+		engine.Tap(eng::EKey::V);
+		engine.Simulate(0.5f);
+		const Vec3 setOut = flat(free->GetSceneObject().Forward());
+		engine.MoveMouse(turn.mousePixels);
+		engine.GetInput().FeedPadAxis(eng::EPadAxis::RightX, turn.stickSeconds > 0.0f ? 1.0f : 0.0f);
+		engine.Simulate(std::max(turn.stickSeconds, 0.1f));
+		engine.GetInput().FeedPadAxis(eng::EPadAxis::RightX, 0.0f);
+		engine.Simulate(0.5f);
+		const Vec3 looking = flat(free->GetSceneObject().Forward());
+		const bool turned = turn.mousePixels.x != 0.0f || turn.stickSeconds > 0.0f;
+		EXPECT_GT(degreesBetween(setOut, looking), turned ? 30.0f : -1.0f) << "the view turned";
+
+		const eng::SceneObject& hips = *view.fixture.Find("Player/Player_Container/BodyLower");
+		const Vec3 start = hips.GetPosition();
+		engine.Press(eng::EKey::W);
+		engine.Simulate(1.5f);
+		engine.Release(eng::EKey::W);
+		const Vec3 walked = hips.GetPosition() - start;
+		ASSERT_GT(Vec3(walked.x, 0.0f, walked.z).Length(), 1.5f) << "walked";
+		EXPECT_LT(degreesBetween(flat(walked), looking), 25.0f) << "walked where the camera looks";
+	}
 }
 
 } // namespace
