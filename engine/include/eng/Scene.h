@@ -72,6 +72,10 @@ public:
 	/// (SceneObject::Watch): a system that has seen the same value has seen
 	/// every move of the objects it watches, whatever else moved.
 	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
+	/// Moves on whenever the trees' shape or an object's components change:
+	/// an object made, re-parented or gone, a component attached or gone. A
+	/// system that has seen the same value may keep what it found in them.
+	uint64_t GetStructureEpoch() const { return m_structureEpoch; }
 	/// A seed for a random stream of an effect's own, so that what only shows
 	/// (particles, stains, at any graphics quality) never draws from the
 	/// game's random source. Streams are numbered 1, 2, 3... from each scene
@@ -154,6 +158,7 @@ private:
 
 	Engine* m_engine;
 	uint64_t m_watchedMoveEpoch = 1;
+	uint64_t m_structureEpoch = 1;
 	uint32_t m_streamsNumbered = 0;
 	std::string m_name;
 	int m_buildIndex = -1;

@@ -54,6 +54,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 	SceneObject& created = *object;
 	created.name = std::move(name);
 	m_objects.push_back(std::move(object));
+	++m_structureEpoch;
 	if (parent != nullptr && parent->m_scene == this)
 	{
 		created.m_parent = parent;
@@ -193,6 +194,7 @@ double Scene::Now() const { return m_engine->GetPreciseTime(); }
 
 void Scene::OnComponentAttached(Component& component)
 {
+	++m_structureEpoch;
 	m_components.emplace_back(component);
 	m_pendingStart.emplace_back(component);
 	if (m_batchDepth > 0)
@@ -353,10 +355,12 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 	for (SceneObject* parent : livingParents)
 		std::erase_if(parent->m_children, isDying);
 	std::erase_if(m_objects, [&isDying](const std::unique_ptr<SceneObject>& object) { return isDying(object.get()); });
+	++m_structureEpoch;
 }
 
 void Scene::DestroyComponentNow(Component& component)
 {
+	++m_structureEpoch;
 	component.m_destroyPending = true;
 	if (component.m_created)
 		component.OnDestroy();
