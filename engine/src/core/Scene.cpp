@@ -155,6 +155,20 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& fn, bool inc
 	    includeInactive);
 }
 
+const std::vector<Component*>& Scene::OfType(std::type_index type, bool (*isOfType)(const Component&)) const
+{
+	TypeList& list = m_byType[type];
+	if (list.structureEpoch != m_structureEpoch)
+	{
+		list.components.clear();
+		for (const Ref<Component>& ref : m_components)
+			if (Component* component = ref.Get(); component != nullptr && isOfType(*component))
+				list.components.push_back(component);
+		list.structureEpoch = m_structureEpoch;
+	}
+	return list.components;
+}
+
 void Scene::ForEachComponentImpl(const std::function<bool(Component&)>& fn, bool includeInactive) const
 {
 	const size_t count = m_components.size();
@@ -360,7 +374,6 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 
 void Scene::DestroyComponentNow(Component& component)
 {
-	++m_structureEpoch;
 	component.m_destroyPending = true;
 	if (component.m_created)
 		component.OnDestroy();
@@ -370,6 +383,8 @@ void Scene::DestroyComponentNow(Component& component)
 	    std::find_if(list.begin(), list.end(), [&component](const auto& owned) { return owned.get() == &component; });
 	if (it != list.end())
 		list.erase(it);
+	// After the free: an OnDestroy above may have listed the component.
+	++m_structureEpoch;
 }
 
 void Scene::NotifyDestroyed(Component& component)
