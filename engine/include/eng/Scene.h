@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng
@@ -72,6 +73,10 @@ public:
 	/// (SceneObject::Watch): a system that has seen the same value has seen
 	/// every move of the objects it watches, whatever else moved.
 	uint64_t GetWatchedMoveEpoch() const { return m_watchedMoveEpoch; }
+	/// Moves on whenever the trees' shape or an object's components change:
+	/// an object made, re-parented or gone, a component attached or gone. A
+	/// system that has seen the same value may keep what it found in them.
+	uint64_t GetStructureEpoch() const { return m_structureEpoch; }
 	/// A seed for a random stream of an effect's own, so that what only shows
 	/// (particles, stains, at any graphics quality) never draws from the
 	/// game's random source. Streams are numbered 1, 2, 3... from each scene
@@ -88,8 +93,12 @@ public:
 	SceneObject* FindByName(std::string_view name) const;
 	/// Object by its path from a top-level object, "Fighter/Player_Container/Root".
 	SceneObject* FindByPath(std::string_view path) const;
-	/// First component of type T on an active object.
+	/// First component of type T on an active object, in creation order.
 	template <class T> T* FindComponent() const;
+	/// Every component of type T, in creation order; includeInactive also
+	/// takes those of inactive objects. The scene keeps each type's list and
+	/// looks through its components again only once its structure changed,
+	/// so a search each frame costs what the type has, not the scene.
 	template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
 
 	// --- Systems ----------------------------------------------------------------
@@ -140,6 +149,13 @@ private:
 	};
 
 	void OnComponentAttached(Component& component);
+	/// Every component the test says is of a type, live or not, in creation
+	/// order, as of the structure now.
+	const std::vector<Component*>& OfType(std::type_index type, bool (*isOfType)(const Component&)) const;
+	template <class T> static bool IsOfType(const Component& component)
+	{
+		return dynamic_cast<const T*>(&component) != nullptr;
+	}
 	/// fn returns true to stop the walk.
 	void ForEachComponentImpl(const std::function<bool(Component&)>& fn, bool includeInactive) const;
 	static bool IsRunnable(const Component& component);
@@ -154,12 +170,19 @@ private:
 
 	Engine* m_engine;
 	uint64_t m_watchedMoveEpoch = 1;
+	uint64_t m_structureEpoch = 1;
 	uint32_t m_streamsNumbered = 0;
 	std::string m_name;
 	int m_buildIndex = -1;
 	std::vector<std::unique_ptr<SceneObject>> m_objects; ///< every live object, creation order
 	std::vector<SceneObject*> m_roots;
 	std::vector<Ref<Component>> m_components; ///< creation order, for the phases
+	struct TypeList
+	{
+		uint64_t structureEpoch = 0;
+		std::vector<Component*> components;
+	};
+	mutable std::unordered_map<std::type_index, TypeList> m_byType;
 	std::vector<Ref<Component>> m_pendingStart;
 	std::vector<Ref<Component>> m_pendingCreate;
 	std::vector<Ref<SceneObject>> m_destroyObjects;
@@ -187,28 +210,18 @@ namespace eng
 
 template <class T> T* Scene::FindComponent() const
 {
-	T* found = nullptr;
-	ForEachComponentImpl(
-	    [&found](Component& component)
-	    {
-		    found = dynamic_cast<T*>(&component);
-		    return found != nullptr;
-	    },
-	    false);
-	return found;
+	for (Component* component : OfType(typeid(T), &IsOfType<T>))
+		if (IsLive(*component) && component->GetSceneObject().IsActiveInHierarchy())
+			return static_cast<T*>(component);
+	return nullptr;
 }
 
 template <class T> std::vector<T*> Scene::FindComponents(bool includeInactive) const
 {
 	std::vector<T*> result;
-	ForEachComponentImpl(
-	    [&result](Component& component)
-	    {
-		    if (auto* typed = dynamic_cast<T*>(&component))
-			    result.push_back(typed);
-		    return false;
-	    },
-	    includeInactive);
+	for (Component* component : OfType(typeid(T), &IsOfType<T>))
+		if (IsLive(*component) && (includeInactive || component->GetSceneObject().IsActiveInHierarchy()))
+			result.push_back(static_cast<T*>(component));
 	return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace eng
@@ -45,11 +46,21 @@ public:
 private:
 	void Walk(SceneObject& object, const UiRect& parent, float alpha, bool interactable, float scale, bool worldCanvas,
 	          Vec2 screen);
+	/// Notes the object if it or anything below it has a part in the UI, and
+	/// says whether it does.
+	bool FindUiTrees(const SceneObject& object);
+	/// Has a part in the UI itself or below, as of the structure last seen.
+	bool HoldsUi(const SceneObject& object) const { return m_uiTrees.contains(&object); }
 	void RoutePointers();
 	/// Tells the element under the mouse pointer, and the one it left.
 	void RouteHover();
 
 	Scene* m_scene;
+	/// The layout walks only the objects with UI in their trees: the rest of
+	/// a scene (fighters, props, effects) is most of its objects. Found again
+	/// when the scene's structure changes.
+	std::unordered_set<const SceneObject*> m_uiTrees;
+	uint64_t m_structureSeen = 0;
 	/// Elements in drawing order, back to front, as of the last layout.
 	std::vector<Ref<UiElement>> m_ordered;
 	struct Capture

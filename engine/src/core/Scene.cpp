@@ -54,6 +54,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 	SceneObject& created = *object;
 	created.name = std::move(name);
 	m_objects.push_back(std::move(object));
+	++m_structureEpoch;
 	if (parent != nullptr && parent->m_scene == this)
 	{
 		created.m_parent = parent;
@@ -154,6 +155,20 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& fn, bool inc
 	    includeInactive);
 }
 
+const std::vector<Component*>& Scene::OfType(std::type_index type, bool (*isOfType)(const Component&)) const
+{
+	TypeList& list = m_byType[type];
+	if (list.structureEpoch != m_structureEpoch)
+	{
+		list.components.clear();
+		for (const Ref<Component>& ref : m_components)
+			if (Component* component = ref.Get(); component != nullptr && isOfType(*component))
+				list.components.push_back(component);
+		list.structureEpoch = m_structureEpoch;
+	}
+	return list.components;
+}
+
 void Scene::ForEachComponentImpl(const std::function<bool(Component&)>& fn, bool includeInactive) const
 {
 	const size_t count = m_components.size();
@@ -193,6 +208,7 @@ double Scene::Now() const { return m_engine->GetPreciseTime(); }
 
 void Scene::OnComponentAttached(Component& component)
 {
+	++m_structureEpoch;
 	m_components.emplace_back(component);
 	m_pendingStart.emplace_back(component);
 	if (m_batchDepth > 0)
@@ -353,6 +369,7 @@ void Scene::DestroyObjectsNow(const std::vector<SceneObject*>& objects)
 	for (SceneObject* parent : livingParents)
 		std::erase_if(parent->m_children, isDying);
 	std::erase_if(m_objects, [&isDying](const std::unique_ptr<SceneObject>& object) { return isDying(object.get()); });
+	++m_structureEpoch;
 }
 
 void Scene::DestroyComponentNow(Component& component)
@@ -366,6 +383,8 @@ void Scene::DestroyComponentNow(Component& component)
 	    std::find_if(list.begin(), list.end(), [&component](const auto& owned) { return owned.get() == &component; });
 	if (it != list.end())
 		list.erase(it);
+	// After the free: an OnDestroy above may have listed the component.
+	++m_structureEpoch;
 }
 
 void Scene::NotifyDestroyed(Component& component)

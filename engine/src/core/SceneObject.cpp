@@ -168,6 +168,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose)
 	std::vector<SceneObject*>& newSiblings = parent != nullptr ? parent->m_children : m_scene->m_roots;
 	newSiblings.push_back(this);
 	m_parent = parent;
+	++m_scene->m_structureEpoch;
 
 	if (keepWorldPose)
 	{

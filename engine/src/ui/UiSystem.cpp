@@ -52,7 +52,17 @@ void UiSystem::Layout(Vec2 screenSize)
 	m_ordered.clear();
 	const UiRect screen{{0, 0}, screenSize};
 	const float scale = screenSize.y / cDefaultReferenceHeight;
-	std::vector<SceneObject*> roots = m_scene->GetRootObjects();
+	if (m_structureSeen != m_scene->GetStructureEpoch())
+	{
+		m_uiTrees.clear();
+		for (const SceneObject* root : m_scene->GetRootObjects())
+			FindUiTrees(*root);
+		m_structureSeen = m_scene->GetStructureEpoch();
+	}
+	std::vector<SceneObject*> roots;
+	for (SceneObject* root : m_scene->GetRootObjects())
+		if (HoldsUi(*root))
+			roots.push_back(root);
 	std::stable_sort(roots.begin(), roots.end(),
 	                 [](const SceneObject* a, const SceneObject* b) { return SortOrder(*a) < SortOrder(*b); });
 	for (SceneObject* root : roots)
@@ -106,7 +116,22 @@ void UiSystem::Walk(SceneObject& object, const UiRect& parent, float alpha, bool
 	if (!visible)
 		alpha = 0.0f;
 	for (SceneObject* child : object.GetChildren())
-		Walk(*child, rect, alpha, interactable, scale, childrenInWorld || (worldCanvas && !placed), screen);
+		if (HoldsUi(*child))
+			Walk(*child, rect, alpha, interactable, scale, childrenInWorld || (worldCanvas && !placed), screen);
+}
+
+bool UiSystem::FindUiTrees(const SceneObject& object)
+{
+	bool holds = false;
+	for (const std::unique_ptr<Component>& component : object.GetAllComponents())
+		holds = holds || dynamic_cast<const UiElement*>(component.get()) != nullptr ||
+		        dynamic_cast<const UiCanvas*>(component.get()) != nullptr ||
+		        dynamic_cast<const WorldCanvas*>(component.get()) != nullptr;
+	for (const SceneObject* child : object.GetChildren())
+		holds = FindUiTrees(*child) || holds;
+	if (holds)
+		m_uiTrees.insert(&object);
+	return holds;
 }
 
 UiRect UiSystem::Locate(const UiElement& element, Vec2 screenSize)
