@@ -22,8 +22,8 @@
 namespace
 {
 
-/// The world's hash after each step of the opening seconds of a match.
-std::vector<uint64_t> MatchHashes(uint64_t seed, int steps)
+/// A hash of the world after each step of a match's opening seconds.
+std::vector<uint64_t> Hashes(uint64_t seed, int steps, uint64_t (*hashOf)(gametest::FighterWorld&))
 {
 	eng::PreferencesStore store;
 	gametest::FighterWorld world;
@@ -33,45 +33,37 @@ std::vector<uint64_t> MatchHashes(uint64_t seed, int steps)
 	for (int i = 0; i < steps; ++i)
 	{
 		world.Steps(1);
-		hashes.push_back(eng::WorldHash(world.Fixture().GetEngine()));
+		hashes.push_back(hashOf(world));
 	}
 	return hashes;
 }
 
-/// What the fight is after each step of a match: every body's pose and
-/// motion, every fighter's health and the game's next random draw (the
-/// world's hash would count the stains and particles, which differ).
-std::vector<uint64_t> FightHashes(uint64_t seed, int steps)
+uint64_t WorldHash(gametest::FighterWorld& world) { return eng::WorldHash(world.Fixture().GetEngine()); }
+
+/// What the fight is: every body's pose and motion, every fighter's health
+/// and the game's next random draw (the world's hash would count the stains
+/// and particles, which differ).
+uint64_t FightHash(gametest::FighterWorld& world)
 {
-	eng::PreferencesStore store;
-	gametest::FighterWorld world;
-	world.Fixture().GetEngine().GetRandom().Seed(seed);
-	world.LoadListedScene("3. Gameplay");
-	std::vector<uint64_t> hashes;
-	for (int i = 0; i < steps; ++i)
+	uint64_t hash = 1469598103934665603ull;
+	auto mix = [&hash](float value)
 	{
-		world.Steps(1);
-		uint64_t hash = 1469598103934665603ull;
-		auto mix = [&hash](float value)
-		{
-			uint32_t bits = 0;
-			std::memcpy(&bits, &value, sizeof bits);
-			hash = (hash ^ bits) * 1099511628211ull;
-		};
-		for (const eng::RigidBody* body : world.GetScene().FindComponents<eng::RigidBody>())
-		{
-			const eng::Vec3 position = body->GetSceneObject().GetPosition();
-			const eng::Vec3 velocity = body->GetVelocity();
-			for (const float value : {position.x, position.y, position.z, velocity.x, velocity.y, velocity.z})
-				mix(value);
-		}
-		for (const Rukkus::RK_Health* health : world.GetScene().FindComponents<Rukkus::RK_Health>())
-			mix(health->playerHealth);
-		eng::Random next = world.Fixture().GetEngine().GetRandom();
-		mix(next.Value());
-		hashes.push_back(hash);
+		uint32_t bits = 0;
+		std::memcpy(&bits, &value, sizeof bits);
+		hash = (hash ^ bits) * 1099511628211ull;
+	};
+	for (const eng::RigidBody* body : world.GetScene().FindComponents<eng::RigidBody>())
+	{
+		const eng::Vec3 position = body->GetSceneObject().GetPosition();
+		const eng::Vec3 velocity = body->GetVelocity();
+		for (const float value : {position.x, position.y, position.z, velocity.x, velocity.y, velocity.z})
+			mix(value);
 	}
-	return hashes;
+	for (const Rukkus::RK_Health* health : world.GetScene().FindComponents<Rukkus::RK_Health>())
+		mix(health->playerHealth);
+	eng::Random next = world.Fixture().GetEngine().GetRandom();
+	mix(next.Value());
+	return hash;
 }
 
 TEST(MatchRepeats, TheGraphicsQualityLeavesTheFightAsItIs)
@@ -80,9 +72,9 @@ TEST(MatchRepeats, TheGraphicsQualityLeavesTheFightAsItIs)
 	constexpr int cSteps = 400;
 	const int level = eng::Quality::GetLevel();
 	eng::Quality::SetLevel(0);
-	const std::vector<uint64_t> low = FightHashes(5, cSteps);
+	const std::vector<uint64_t> low = Hashes(5, cSteps, FightHash);
 	eng::Quality::SetLevel(2);
-	const std::vector<uint64_t> high = FightHashes(5, cSteps);
+	const std::vector<uint64_t> high = Hashes(5, cSteps, FightHash);
 	eng::Quality::SetLevel(level);
 	for (int step = 0; step < cSteps; ++step)
 		ASSERT_EQ(low[step], high[step]) << "the fights part at step " << step;
@@ -92,9 +84,9 @@ TEST(MatchRepeats, TheSameSeedPlaysTheSameMatchAfterAnotherOne)
 {
 	// 3 s: the wave appears (its spawn effects) and closes in.
 	constexpr int cSteps = 150;
-	const std::vector<uint64_t> first = MatchHashes(5, cSteps);
-	MatchHashes(12, cSteps);
-	const std::vector<uint64_t> again = MatchHashes(5, cSteps);
+	const std::vector<uint64_t> first = Hashes(5, cSteps, WorldHash);
+	Hashes(12, cSteps, WorldHash);
+	const std::vector<uint64_t> again = Hashes(5, cSteps, WorldHash);
 	for (int step = 0; step < cSteps; ++step)
 		ASSERT_EQ(eng::HashText(first[step]), eng::HashText(again[step])) << "the worlds part at step " << step;
 }
