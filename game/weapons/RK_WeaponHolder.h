@@ -50,7 +50,7 @@ public:
 	/// Strike with a weapon the hand now holds, for the fighter that holds it.
 	void SetWeapon(RK_WeaponAttributes& held, RK_Dependencies& fighter);
 	/// Up close the hand holding a weapon meets the target before the weapon
-	/// does (a short blade, a club's head swung past a chest): the hand's
+	/// does (a knife or a pistol swung from a clinch): the hand's
 	/// contact lands the weapon's blow, counted once with the weapon's own.
 	void OnCollisionEnter(const eng::Collision& collision) override;
 };
