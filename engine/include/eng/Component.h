@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eng/FramePhases.h"
 #include "eng/Object.h"
 #include "eng/Sequence.h"
 
@@ -127,6 +128,7 @@ private:
 	friend class SceneObject;
 	friend class Scene;
 	SceneObject* m_owner = nullptr;
+	uint8_t m_framePhases = cAllFramePhases;
 	bool m_created = false; ///< OnCreate has run
 	bool m_started = false;
 	bool m_destroyPending = false;

@@ -50,6 +50,8 @@ public:
 	bool CanCreate() const { return static_cast<bool>(m_factory); }
 	/// A new component with its constructor's defaults.
 	std::unique_ptr<Component> Create() const { return m_factory(); }
+	/// The per-frame handlers the type has (FramePhasesOf).
+	uint8_t GetFramePhases() const { return m_framePhases; }
 
 	/// The decoder of a field of this type or of a base; nullptr if none.
 	const Decoder* FindField(std::string_view name) const;
@@ -64,6 +66,7 @@ private:
 	std::type_index m_type;
 	const ComponentType* m_base = nullptr;
 	std::function<std::unique_ptr<Component>()> m_factory;
+	uint8_t m_framePhases = cAllFramePhases;
 	std::vector<std::pair<std::string, Decoder>> m_fields;
 };
 
@@ -116,6 +119,7 @@ public:
 	requires std::is_base_of_v<Component, T> ComponentTypeBuilder<T> Register(std::string name)
 	{
 		ComponentType& type = Add(std::move(name), typeid(T));
+		type.m_framePhases = FramePhasesOf<T>();
 		if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
 			type.m_factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
 		return ComponentTypeBuilder<T>(type, *this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eng/FramePhases.h"
 #include "eng/Math.h"
 #include "eng/SceneObject.h"
 
@@ -110,7 +111,7 @@ public:
 	/// Calls fn on every started, active-and-enabled component that is not
 	/// marked for destruction, in creation order. Safe against components
 	/// added (they wait for their OnStart) or destroyed during the walk.
-	template <class Fn> void ForEachActiveComponent(Fn&& fn);
+	template <class Fn> void ForEachActiveComponent(EFramePhase phase, Fn&& fn);
 	/// Calls fn on every live component (not marked for destruction), in
 	/// creation order; includeInactive also visits inactive objects.
 	void ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) const;
@@ -176,7 +177,12 @@ private:
 	int m_buildIndex = -1;
 	std::vector<std::unique_ptr<SceneObject>> m_objects; ///< every live object, creation order
 	std::vector<SceneObject*> m_roots;
-	std::vector<Ref<Component>> m_components; ///< creation order, for the phases
+	std::vector<Ref<Component>> m_components; ///< creation order
+	/// Those with a handler of each frame phase, in creation order.
+	std::vector<Ref<Component>> m_fixedUpdaters;
+	std::vector<Ref<Component>> m_updaters;
+	std::vector<Ref<Component>> m_lateUpdaters;
+	std::vector<Ref<Component>>& PhaseList(EFramePhase phase);
 	struct TypeList
 	{
 		uint64_t structureEpoch = 0;
@@ -241,15 +247,16 @@ template <class T> T* Scene::GetSystem() const
 	return nullptr;
 }
 
-template <class Fn> void Scene::ForEachActiveComponent(Fn&& fn)
+template <class Fn> void Scene::ForEachActiveComponent(EFramePhase phase, Fn&& fn)
 {
 	BusyScope busy(*this);
 	// Index walk: handlers may append components (which reallocates) and
 	// destroyed ones read back as none through their Ref.
-	const size_t count = m_components.size();
-	for (size_t i = 0; i < count && i < m_components.size(); ++i)
+	const std::vector<Ref<Component>>& list = PhaseList(phase);
+	const size_t count = list.size();
+	for (size_t i = 0; i < count && i < list.size(); ++i)
 	{
-		Component* component = m_components[i].Get();
+		Component* component = list[i].Get();
 		if (component != nullptr && IsRunnable(*component))
 			fn(*component);
 	}

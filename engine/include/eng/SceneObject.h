@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eng/FramePhases.h"
 #include "eng/Math.h"
 #include "eng/Object.h"
 
@@ -105,8 +106,9 @@ public:
 	template <class T> T* GetComponentInParent() const;
 	const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_components; }
 
-	/// Called by the scene when it wants a component attached.
-	Component& AttachComponent(std::unique_ptr<Component> component);
+	/// Called by the scene when it wants a component attached; framePhases are
+	/// the handlers its class has (FramePhasesOf), all of them when unknown.
+	Component& AttachComponent(std::unique_ptr<Component> component, uint8_t framePhases = cAllFramePhases);
 
 private:
 	friend class Scene;
@@ -135,7 +137,7 @@ private:
 
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args)
 {
-	return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+	return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), FramePhasesOf<T>()));
 }
 
 template <class T> T* SceneObject::GetComponent() const

@@ -108,7 +108,7 @@ void Engine::RunFrame(float frameSeconds)
 			m_time.fixedTime = static_cast<float>(m_preciseFixedTime);
 			m_time.time = m_time.fixedTime;
 			scene.FlushStarts();
-			scene.ForEachActiveComponent([](Component& component) { component.OnFixedUpdate(); });
+			scene.ForEachActiveComponent(cFixedUpdatePhase, [](Component& component) { component.OnFixedUpdate(); });
 			ForEachSystem(scene, [&](SceneSystem& system) { system.PhysicsStep(m_time.fixedDeltaTime); });
 			m_time.inFixedStep = false;
 			m_time.deltaTime = frameDelta;
@@ -125,14 +125,14 @@ void Engine::RunFrame(float frameSeconds)
 		ForEachSystem(scene, [&](SceneSystem& system) { system.AfterPhysics(alpha); });
 
 		scene.FlushStarts();
-		scene.ForEachActiveComponent([](Component& component) { component.OnUpdate(); });
+		scene.ForEachActiveComponent(cUpdatePhase, [](Component& component) { component.OnUpdate(); });
 		{
 			Scene::BusyScope busy(scene);
 			scene.GetScheduler().Run(m_preciseTime);
 		}
 
 		scene.FlushStarts();
-		scene.ForEachActiveComponent([](Component& component) { component.OnLateUpdate(); });
+		scene.ForEachActiveComponent(cLateUpdatePhase, [](Component& component) { component.OnLateUpdate(); });
 
 		ForEachSystem(scene, [](SceneSystem& system) { system.EndFrame(); });
 	}

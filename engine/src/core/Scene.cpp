@@ -197,6 +197,11 @@ bool Scene::IsLive(const Component& component)
 	return !component.m_destroyPending && component.m_owner != nullptr && IsLive(*component.m_owner);
 }
 
+std::vector<Ref<Component>>& Scene::PhaseList(EFramePhase phase)
+{
+	return phase == cFixedUpdatePhase ? m_fixedUpdaters : phase == cUpdatePhase ? m_updaters : m_lateUpdaters;
+}
+
 bool Scene::IsRunnable(const Component& component)
 {
 	return component.m_started && component.IsActiveAndEnabled() && IsLive(component);
@@ -210,6 +215,9 @@ void Scene::OnComponentAttached(Component& component)
 {
 	++m_structureEpoch;
 	m_components.emplace_back(component);
+	for (const EFramePhase phase : {cFixedUpdatePhase, cUpdatePhase, cLateUpdatePhase})
+		if ((component.m_framePhases & phase) != 0)
+			PhaseList(phase).emplace_back(component);
 	m_pendingStart.emplace_back(component);
 	if (m_batchDepth > 0)
 	{
@@ -286,7 +294,8 @@ void Scene::FlushDestroyed()
 			if (Component* component = ref.Get())
 				DestroyComponentNow(*component);
 	}
-	std::erase_if(m_components, [](const Ref<Component>& ref) { return ref == nullptr; });
+	for (std::vector<Ref<Component>>* list : {&m_components, &m_fixedUpdaters, &m_updaters, &m_lateUpdaters})
+		std::erase_if(*list, [](const Ref<Component>& ref) { return ref == nullptr; });
 	std::erase_if(m_pendingStart, [](const Ref<Component>& ref) { return ref == nullptr; });
 	std::erase_if(m_keptAlive, [](const Ref<SceneObject>& ref) { return ref == nullptr; });
 	m_flushing = false;

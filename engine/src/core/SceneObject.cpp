@@ -237,10 +237,11 @@ std::string SceneObject::GetPath() const
 	return path;
 }
 
-Component& SceneObject::AttachComponent(std::unique_ptr<Component> component)
+Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, uint8_t framePhases)
 {
 	Component& attached = *component;
 	attached.m_owner = this;
+	attached.m_framePhases = framePhases;
 	m_components.push_back(std::move(component));
 	m_scene->OnComponentAttached(attached);
 	return attached;

@@ -247,7 +247,8 @@ std::vector<SceneObject*> BuildBlueprint(const Blueprint& blueprint, Scene& scen
 		object.SetActive(desc.active);
 		objects[i] = &object;
 		for (const ComponentDesc& component : desc.components)
-			components[i].push_back(&object.AttachComponent(component.type->Create()));
+			components[i].push_back(
+			    &object.AttachComponent(component.type->Create(), component.type->GetFramePhases()));
 	}
 	FieldFiller filler(blueprint, objects, components, nullptr, nullptr);
 	// The dry run passed, so this only fails if the world changed since
