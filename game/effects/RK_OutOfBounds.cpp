@@ -11,6 +11,7 @@
 #include "eng/Camera.h"
 #include "eng/Collider.h"
 #include "eng/ComponentRegistry.h"
+#include "eng/Engine.h"
 #include "eng/PhysicsWorld.h"
 #include "eng/RigidBody.h"
 #include "eng/Scene.h"
@@ -40,6 +41,10 @@ constexpr int cRings = 3;
 /// Eight spots a ring, turned from the reset point's forward: beside it
 /// first, then ahead and behind, then the diagonals.
 constexpr std::array<float, 8> cRingDegrees{90.0f, 270.0f, 0.0f, 180.0f, 45.0f, 135.0f, 225.0f, 315.0f};
+/// Hips over the drop no higher than this above the floor they were last
+/// over are hanging: a fighter lying on a floor holds its hips about 0.15 m
+/// over it, one caught on the kerb hovers round the ring's own height.
+constexpr float cHangingHipsAboveFloor = 0.3f;
 
 } // namespace
 
@@ -116,15 +121,40 @@ eng::Vec3 RK_OutOfBounds::ClearSpotNear(eng::Vec3 resetAt) const
 	return resetAt;
 }
 
+bool RK_OutOfBounds::HungTooLong(const RK_Dependencies& hub)
+{
+	eng::PhysicsWorld* world = eng::PhysicsWorld::Find(GetScene());
+	if (hangingSeconds <= 0.0f || world == nullptr)
+		return false;
+	// A thin ray straight down, not the state's ground probe: hips beside
+	// the edge are over the drop, but a sphere round them still touches the
+	// kerb or the ring's side. Ground anywhere above the out-of-bounds
+	// height under them breaks a fall, so they are not hanging.
+	const eng::Vec3 hips = hub.player->rootPhysics->GetPosition();
+	eng::RaycastHit below;
+	if (world->Raycast(hips, eng::Vec3::Down(), below, hips.y - outOfBoundsHeight, hub.state->groundLayer))
+	{
+		floorHeight = below.point.y;
+		hangingFor = 0.0f;
+		return false;
+	}
+	// Hips higher over that floor than a lying fighter's are held up,
+	// jumping or thrown clear.
+	const bool hanging = floorHeight && hips.y < *floorHeight + cHangingHipsAboveFloor;
+	hangingFor = hanging ? hangingFor + GetScene().GetEngine().GetTime().fixedDeltaTime : 0.0f;
+	return hangingFor >= hangingSeconds;
+}
+
 void RK_OutOfBounds::OnFixedUpdate()
 {
 	RK_Dependencies* hub = dependencies.Get();
 	if (hub == nullptr || hub->state == nullptr || hub->player == nullptr || hub->player->rootPhysics == nullptr)
 		return;
 	RK_Player& player = *hub->player;
-	const bool fallen = player.rootPhysics->GetPosition().y < outOfBoundsHeight;
+	const bool fallen = player.rootPhysics->GetPosition().y < outOfBoundsHeight || HungTooLong(*hub);
 	if (!fallen || checkedTrigger)
 		return;
+	hangingFor = 0.0f;
 
 	if (!hub->state->isAlive)
 	{
@@ -204,6 +234,7 @@ void RK_OutOfBounds::Register(eng::ComponentRegistry& registry)
 	    .Field("resetPoint", &O::resetPoint)
 	    .Field("maintainVelocity", &O::maintainVelocity)
 	    .Field("outOfBoundsHeight", &O::outOfBoundsHeight)
+	    .Field("hangingSeconds", &O::hangingSeconds)
 	    .Field("cameraFollowsThisPlayer", &O::cameraFollowsThisPlayer)
 	    .Field("instantCameraUpdate", &O::instantCameraUpdate)
 	    .Field("particleContainer", &O::particleContainer)

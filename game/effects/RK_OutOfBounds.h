@@ -5,6 +5,7 @@
 #include "eng/Math.h"
 #include "eng/Object.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng
@@ -23,7 +24,10 @@ class RK_Dependencies;
 /// Brings back a fighter that fell off the arena: once its hips drop below a
 /// height the whole ragdoll is frozen, carried to the reset point with its
 /// camera, and let go again in the next frame, with an effect and a sound.
-/// A dead enemy that falls is switched off instead.
+/// A dead enemy that falls is switched off instead. Where the arena asks for
+/// it, a fighter caught over its edge (nothing but the drop under its hips,
+/// and they no higher than a lying fighter's over the floor they left)
+/// counts as fallen once it has hung there for hangingSeconds.
 class RK_OutOfBounds : public eng::Component
 {
 public:
@@ -37,6 +41,9 @@ public:
 	bool maintainVelocity = false;
 	/// World height below which the hips count as out of bounds, default -20.
 	float outOfBoundsHeight = -20.0f;
+	/// Seconds a fighter may hang over the edge before it counts as fallen;
+	/// 0, the default, never: it hangs until it climbs back or drops.
+	float hangingSeconds = 0.0f;
 	/// This fighter's camera is carried along with it.
 	bool cameraFollowsThisPlayer = true;
 	/// Carry the camera in the same step instead of letting it chase.
@@ -61,6 +68,8 @@ private:
 	/// Where the hips go back down: the reset point, or the nearest spot
 	/// around it clear of every other fighter.
 	eng::Vec3 ClearSpotNear(eng::Vec3 resetAt) const;
+	/// Times a hang over the edge this step; true once it has lasted hangingSeconds.
+	bool HungTooLong(const RK_Dependencies& hub);
 
 	bool checkedTrigger = false;
 	bool resetCompleted = false;
@@ -70,6 +79,11 @@ private:
 	eng::Vec3 storedVelocity;
 	eng::Vec3 storedCameraOffset;
 	eng::Vec3 hipsAboveContainer;
+	/// Height of the ground last found straight under the hips; none before
+	/// any was.
+	std::optional<float> floorHeight;
+	/// How long the fighter has hung over the edge without a break.
+	float hangingFor = 0.0f;
 };
 
 } // namespace Rukkus

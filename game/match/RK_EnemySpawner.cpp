@@ -134,6 +134,7 @@ void RK_EnemySpawner::HandOver(eng::SceneObject& fighter, bool isPlayer) const
 		// The reset effect shows where the fighter is put back.
 		outOfBound->particlePoint = resetPoint;
 		outOfBound->resetAudioSource = resetAudioSource;
+		outOfBound->hangingSeconds = hangingSeconds;
 	}
 	if (RK_Sound* sound = hub->sound.Get())
 		sound->audioContainer = audioContainer;
@@ -163,6 +164,7 @@ void RK_EnemySpawner::Register(eng::ComponentRegistry& registry)
 	    .Field("audioContainer", &S::audioContainer)
 	    .Field("resetPoint", &S::resetPoint)
 	    .Field("resetAudioSource", &S::resetAudioSource)
+	    .Field("hangingSeconds", &S::hangingSeconds)
 	    .Field("DeathCanvas", &S::DeathCanvas)
 	    .Field("totalEnemy", &S::totalEnemy)
 	    .Field("posRandomX", &S::posRandomX)

@@ -20,7 +20,8 @@ namespace Rukkus
 /// Starts a match: at its first frame it creates the player's fighter at its
 /// start point and a wave of one to three enemies beside the enemy spawn
 /// point, and hands every new fighter the scene's containers, its
-/// out-of-bounds reset point and sound, and the player its death screen.
+/// out-of-bounds reset point, sound and hanging time, and the player its
+/// death screen.
 /// The wave size is the match's only difficulty.
 class RK_EnemySpawner : public eng::Component
 {
@@ -51,6 +52,9 @@ public:
 	/// Where fallen fighters are put back, and where their reset effect shows.
 	eng::Ref<eng::SceneObject> resetPoint;
 	eng::Ref<eng::SoundEmitter> resetAudioSource;
+	/// Seconds a fighter may hang over the arena's edge before it counts as
+	/// fallen and is put back; 0, the default, never.
+	float hangingSeconds = 0.0f;
 	/// The player's death screen; enemies get none.
 	eng::Ref<eng::SceneObject> DeathCanvas;
 	/// Enemies per wave; drawn from 1 to 3 at the first frame, whatever the scene data says.
